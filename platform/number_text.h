@@ -1,0 +1,35 @@
+// Fixed-point formatting and the grammar of typed numbers, independent of the
+// C locale.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace antcalc {
+
+// value rounded half away from zero to `decimals` places (0-11; more counts
+// as 11, fewer as 0) after first keeping at most 11 significant digits of its
+// exact binary value (further digits print as 0); both steps round the exact
+// decimal digits, so 2.675 gives "2.68". No point for 0 decimals; "-" for a
+// negative value even when it rounds to 0 (not for -0.0); right-aligned with
+// blanks in `width`, never cut. Infinity and NaN give "+Inf", "-Inf", "NaN".
+std::string FormatFixed(double value, int width, int decimals);
+std::string FormatInteger(long value, int width);
+
+// The same into at most `maxLength` characters: the width is capped at
+// maxLength, the text cut to its first maxLength characters, then blanks in
+// front up to the width.
+std::string FormatFixed(double value, int width, int decimals, int maxLength);
+std::string FormatInteger(long value, int width, int maxLength);
+
+// A typed real: optional sign, digits with an optional decimal point (a point
+// alone reads as 0), optional E or e with a signed integer exponent. Nothing
+// for any other text. A value beyond the range of double gives +-infinity.
+std::optional<double> ParseReal(std::string_view text);
+
+// A typed integer: optional sign, decimal digits or "$" and hexadecimal
+// digits, magnitude at most 2^31 - 1. Nothing for any other text.
+std::optional<long> ParseInteger(std::string_view text);
+
+}  // namespace antcalc
