@@ -1,0 +1,35 @@
+// What the console needs from a terminal: show the screen, wait for a key.
+// The real terminal front end and the test harness's scripted one implement
+// this; nothing else in the program touches a terminal.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/screen_buffer.h"
+
+namespace antcalc {
+
+struct KeyEvent {
+  enum class Kind : std::uint8_t { Character, Scan, Break };
+  Kind kind = Kind::Character;
+  std::uint8_t code = 0;  // code page 437 character or PC scan code
+
+  static KeyEvent Character(std::uint8_t c) { return {Kind::Character, c}; }
+  static KeyEvent Scan(std::uint8_t s) { return {Kind::Scan, s}; }
+  static KeyEvent Break() { return {Kind::Break, 0}; }
+  bool operator==(const KeyEvent&) const = default;
+};
+
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;
+  // Whether the terminal shows colours (display mode 3) or not (mode 7).
+  virtual bool HasColors() = 0;
+  // Shows the screen as it stands, then waits for the next key. May throw
+  // ProgramEnd (a terminating signal).
+  virtual KeyEvent WaitForKey(const ScreenBuffer& screen) = 0;
+  // Shows the screen without waiting, e.g. just before the program ends.
+  virtual void Present(const ScreenBuffer& screen) = 0;
+};
+
+}  // namespace antcalc

@@ -1,0 +1,128 @@
+// Typed input: the line editor's echo, number and character reads from the
+// current input line, and the refusal of answers that are not numbers.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/console_state.h"
+#include "platform/front_end.h"
+#include "platform/number_text.h"
+
+namespace antcalc {
+
+namespace {
+
+void EchoAppend(std::string_view text) {
+  for (char ch : text) PutCharacter(static_cast<std::uint8_t>(ch));
+}
+
+// Takes back the last `count` echoed characters, following the echo back
+// over the rows it wrapped onto.
+void EchoErase(std::size_t count) {
+  ConsoleState& c = Console();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (c.column > 1) {
+      --c.column;
+    } else if (c.row > 1) {
+      --c.row;
+      c.column = c.window.Width();
+    } else {
+      return;
+    }
+    c.screen.Put(c.window.left + c.column - 2, c.window.top + c.row - 2, Cell{' ', c.attribute});
+  }
+}
+
+// Types one line at the cursor with echo; the line end is not echoed here.
+std::string TypeLine() {
+  ConsoleState& c = Console();
+  c.pendingScan = -1;  // a line typed first drops a pending scan code
+  for (;;) {
+    LineEdit edit = HandleLineKey(c.editor, WaitForKeyEvent());
+    EchoErase(edit.erase);
+    EchoAppend(edit.append);
+    if (edit.done) return c.editor.previous;
+  }
+}
+
+void SkipBlanks(InputLine& input) {
+  while (input.position < input.text.size() && input.text[input.position] == ' ') ++input.position;
+}
+
+// A typed real too large for a double reads as infinity; it is refused.
+bool IsInRange(double value) {
+  return std::isfinite(value);
+}
+bool IsInRange(long) {
+  return true;
+}
+
+template <typename Number, typename Parse, typename Check>
+Number ReadNumber(Parse parse, Check check, std::string_view hint) {
+  ConsoleState& c = Console();
+  for (;;) {
+    InputLine& input = c.input;
+    bool typedNow = false;
+    if (input.open) SkipBlanks(input);
+    if (!input.open || input.position == input.text.size()) {
+      std::string line = TypeLine();
+      if (std::all_of(line.begin(), line.end(), [](char ch) { return ch == ' '; })) {
+        // Enter alone is no answer: the cursor stays in the field.
+        EchoErase(line.size());
+        continue;
+      }
+      input = InputLine{std::move(line), 0, true};
+      typedNow = true;
+      SkipBlanks(input);
+    }
+    std::size_t end = input.text.find(' ', input.position);
+    if (end == std::string::npos) end = input.text.size();
+    std::string_view token(input.text.data() + input.position, end - input.position);
+    std::optional<Number> value = parse(token);
+    Verdict verdict = !value               ? Verdict{hint}
+                      : !IsInRange(*value) ? Verdict{kRangeHint}
+                      : check              ? check(*value)
+                                           : kAccept;
+    if (!verdict) {
+      if (typedNow) WriteLineEnd();
+      if (c.hintShown) ClearHint();
+      input.position = end;
+      return *value;
+    }
+    // Refused: the typed line is gone, its echo erased, the field blank again.
+    std::size_t echoed = input.text.size();
+    input = InputLine{};
+    if (typedNow) EchoErase(echoed);
+    if (verdict->empty()) {
+      if (c.hintShown) ClearHint();
+    } else {
+      ShowHint(*verdict);
+    }
+  }
+}
+
+}  // namespace
+
+double InputReal(RealCheck check) {
+  return ReadNumber<double>(ParseReal, check, kRealHint);
+}
+
+long InputInteger(IntegerCheck check) {
+  return ReadNumber<long>(ParseInteger, check, kIntegerHint);
+}
+
+char InputCharacter() {
+  InputLine& input = Console().input;
+  if (!input.open) {
+    input = InputLine{TypeLine(), 0, true};
+    WriteLineEnd();
+  }
+  if (input.position < input.text.size()) return input.text[input.position++];
+  input.open = false;  // the line end: the next read types a new line
+  return '\r';
+}
+
+void DiscardLine() {
+  Console().input = InputLine{};
+}
+
+}  // namespace antcalc

@@ -1,0 +1,34 @@
+// The printer channel: the file LPT1 in the working directory, opened for
+// appending by each report. Bytes are code page 437 as written, lines end in
+// CR LF, and every write is passed on at once.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace antcalc {
+
+// A printer failure, numbered as the PC numbers them: 152 not ready, 160
+// write fault, 162 general failure; for a failed opening the system's errno.
+struct PrinterFailure {
+  int number;
+};
+
+// Printer fault numbers.
+constexpr int kPrinterNotReady = 152;
+constexpr int kPrinterWriteFault = 160;
+constexpr int kPrinterGeneralFailure = 162;
+
+// Where the printer channel goes; "LPT1" unless a test points it elsewhere.
+std::string& PrinterPath();
+
+// All of these throw PrinterFailure when the printer reports a failure.
+void OpenPrinter();
+void ClosePrinter();
+// Closes the channel after a failure without reporting anything further.
+void AbandonPrinter();
+void PrinterWriteText(std::string_view utf8, int width = 0);
+void PrinterWriteFixed(double value, int width, int decimals);
+void PrinterWriteLineEnd();
+
+}  // namespace antcalc

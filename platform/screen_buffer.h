@@ -1,0 +1,30 @@
+// The 80 x 25 grid of code page 437 characters and PC attributes that the
+// console writes into and the front end shows.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace antcalc {
+
+struct Cell {
+  std::uint8_t character = ' ';
+  std::uint8_t attribute = 0x07;
+  bool operator==(const Cell&) const = default;
+};
+
+struct ScreenBuffer {
+  static constexpr int kColumns = 80;
+  static constexpr int kRows = 25;
+  std::array<std::array<Cell, kColumns>, kRows> cells{};
+  int cursorColumn = 0;  // 0-based screen position of the cursor
+  int cursorRow = 0;
+
+  // The cell sink: writes outside the grid are dropped.
+  void Put(int column, int row, Cell cell) {
+    if (column >= 0 && column < kColumns && row >= 0 && row < kRows) cells[row][column] = cell;
+  }
+  const Cell& At(int column, int row) const { return cells[row][column]; }
+};
+
+}  // namespace antcalc

@@ -1,0 +1,67 @@
+// Runs the whole program in-process on a script of keys against the emulated
+// console, and keeps the screen at every wait for a key, the way it ended and
+// what it printed.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/front_end.h"
+#include "platform/program_end.h"
+#include "platform/screen_buffer.h"
+
+namespace antcalc::test {
+
+// A script is typed text in UTF-8 with named keys in braces: {Enter} (also
+// "\r"), {Esc}, {Bs}, {Break}, {F1}..{F12}, {Up}, {Down}, {Left}, {Right},
+// {Home}, {End}, {PgUp}, {PgDn}, {Ins}, {Del}, {^A}..{^Z} for control keys.
+std::vector<KeyEvent> ParseScript(std::string_view script);
+
+// Thrown at a wait for a key when the script has no keys left.
+struct ScriptExhausted {};
+
+// A front end that answers waits from a list of keys and keeps the screens.
+class ScriptFrontEnd : public FrontEnd {
+ public:
+  ScriptFrontEnd(std::vector<KeyEvent> keys, bool colors, std::vector<ScreenBuffer>* screens)
+      : keys_(std::move(keys)), colors_(colors), screens_(screens) {}
+  bool HasColors() override { return colors_; }
+  KeyEvent WaitForKey(const ScreenBuffer& screen) override;
+  void Present(const ScreenBuffer& screen) override;
+
+ private:
+  std::vector<KeyEvent> keys_;
+  std::size_t next_ = 0;
+  bool colors_;
+  std::vector<ScreenBuffer>* screens_;
+};
+
+struct ProgramRun {
+  ProgramEnd end;
+  bool ended = false;                 // false: the script ran out at a wait
+  std::vector<ScreenBuffer> screens;  // at every wait for a key, and at the end
+  std::string printer;                // the bytes written to the printer channel
+  const ScreenBuffer& Last() const { return screens.back(); }
+};
+
+struct RunOptions {
+  bool colors = true;
+  std::string printerPath;  // empty: a fresh file in a temporary folder
+};
+
+ProgramRun RunProgram(std::string_view script, RunOptions options = {});
+
+// The screen as 25 lines of UTF-8 text, trailing blanks removed.
+std::string ScreenText(const ScreenBuffer& screen);
+// One row (1-based) as UTF-8 text, trailing blanks kept.
+std::string RowText(const ScreenBuffer& screen, int row);
+// `length` cells from (column, row), 1-based, as UTF-8 text.
+std::string TextAt(const ScreenBuffer& screen, int column, int row, int length);
+std::uint8_t AttributeAt(const ScreenBuffer& screen, int column, int row);
+
+// Compares with tests/fixtures/<name>.txt; prints both screens on a mismatch.
+// ANTCALC_UPDATE_FIXTURES=1 writes the fixture instead.
+void ExpectScreen(const ScreenBuffer& screen, const std::string& name);
+
+}  // namespace antcalc::test
