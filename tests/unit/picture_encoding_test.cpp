@@ -1,0 +1,50 @@
+// Encodings of a palette picture for the terminal.
+#include <gtest/gtest.h>
+
+#include "platform/picture_encoding.h"
+
+namespace antcalc {
+namespace {
+
+IndexedImage TwoColours() {
+  IndexedImage image;
+  image.width = 4;
+  image.height = 2;
+  image.pixels = {1, 1, 14, 14, 1, 1, 14, 14};
+  image.palette[1] = 0x0000AA;
+  image.palette[14] = 0xFFFF55;
+  return image;
+}
+
+TEST(PictureEncoding, ScalingKeepsNearestPixels) {
+  IndexedImage scaled = ScaleImage(TwoColours(), 8, 1);
+  EXPECT_EQ(scaled.pixels, (std::vector<std::uint8_t>{1, 1, 1, 1, 14, 14, 14, 14}));
+}
+
+TEST(PictureEncoding, SixelCarriesTheExactPalette) {
+  std::string sixel = EncodeSixel(TwoColours());
+  ASSERT_FALSE(sixel.empty());
+  EXPECT_EQ(sixel.rfind("\x1bP", 0), 0u);
+  // Colour registers in percent: blue 0;0;67, yellow 100;100;33.
+  EXPECT_NE(sixel.find(";2;0;0;67"), std::string::npos) << sixel;
+  EXPECT_NE(sixel.find(";2;100;100;33"), std::string::npos) << sixel;
+  EXPECT_EQ(sixel.substr(sixel.size() - 2), "\x1b\\");
+}
+
+TEST(PictureEncoding, Base64PadsItsEnd) {
+  EXPECT_EQ(Base64(""), "");
+  EXPECT_EQ(Base64("M"), "TQ==");
+  EXPECT_EQ(Base64("Ma"), "TWE=");
+  EXPECT_EQ(Base64("Man"), "TWFu");
+}
+
+TEST(PictureEncoding, KittyChunksAndNeverAsksForReplies) {
+  std::string png(5000, 'x');  // 6668 base64 characters: two chunks
+  std::string shown = KittyShowImage(png, 80, 25, 7);
+  EXPECT_EQ(shown.rfind("\x1b_Ga=T,f=100,q=2,C=1,i=7,c=80,r=25,m=1;", 0), 0u);
+  EXPECT_NE(shown.find("\x1b\\\x1b_Gm=0;"), std::string::npos);
+  EXPECT_EQ(KittyDeleteImage(7), "\x1b_Ga=d,d=I,q=2,i=7\x1b\\");
+}
+
+}  // namespace
+}  // namespace antcalc
