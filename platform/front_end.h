@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "platform/picture_encoding.h"
 #include "platform/screen_buffer.h"
 
 namespace antcalc {
@@ -20,6 +23,26 @@ struct KeyEvent {
   bool operator==(const KeyEvent&) const = default;
 };
 
+// A text drawn on a picture: its top-left pixel, its size (1: 8 x 8 pixel
+// cells, 2: 16 x 16) and its code page 437 characters.
+struct PictureText {
+  int x = 0, y = 0;
+  int size = 1;
+  std::uint8_t color = 15;
+  std::string characters;
+};
+
+// A diagram as the graphics device drew it.
+struct Picture {
+  IndexedImage image;
+  std::uint8_t background = 0;  // palette index of the background
+  std::vector<PictureText> texts;
+};
+
+// Display adapters as the graphics device numbers them.
+constexpr int kAdapterCga = 1;
+constexpr int kAdapterVga = 9;
+
 class FrontEnd {
  public:
   virtual ~FrontEnd() = default;
@@ -30,6 +53,16 @@ class FrontEnd {
   virtual KeyEvent WaitForKey(const ScreenBuffer& screen) = 0;
   // Shows the screen without waiting, e.g. just before the program ends.
   virtual void Present(const ScreenBuffer& screen) = 0;
+  // The adapter that graphics detection reports: VGA when the terminal can
+  // show pixels, CGA when pictures are drawn in the text cells (640 x 200
+  // pixels then map onto 80 x 25 cells of 8 x 8).
+  virtual int DetectAdapter() { return kAdapterCga; }
+  // Shows the picture in place of the text screen, then waits for a key. The
+  // next WaitForKey or Present removes it and shows the text screen again.
+  virtual KeyEvent WaitForKeyOnPicture(const Picture& picture) {
+    (void)picture;
+    return WaitForKey(ScreenBuffer{});
+  }
 };
 
 }  // namespace antcalc

@@ -45,10 +45,19 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-KeyEvent ScriptFrontEnd::WaitForKey(const ScreenBuffer& screen) {
-  if (screens_) screens_->push_back(screen);
+KeyEvent ScriptFrontEnd::NextKey() {
   if (next_ == keys_.size()) throw ScriptExhausted{};
   return keys_[next_++];
+}
+
+KeyEvent ScriptFrontEnd::WaitForKey(const ScreenBuffer& screen) {
+  if (screens_) screens_->push_back(screen);
+  return NextKey();
+}
+
+KeyEvent ScriptFrontEnd::WaitForKeyOnPicture(const Picture& picture) {
+  if (pictures_) pictures_->push_back(picture);
+  return NextKey();
 }
 
 void ScriptFrontEnd::Present(const ScreenBuffer& screen) {
@@ -94,7 +103,8 @@ ProgramRun RunProgram(std::string_view script, RunOptions options) {
     options.printerPath = (folder / "LPT1").string();
   }
   PrinterPath() = options.printerPath;
-  ScriptFrontEnd frontEnd(ParseScript(script), options.colors, &run.screens);
+  ScriptFrontEnd frontEnd(ParseScript(script), options.colors, &run.screens, &run.pictures,
+                          options.adapter);
   try {
     run.end = RunAntcalc(frontEnd);
     run.ended = true;

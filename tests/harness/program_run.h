@@ -24,23 +24,35 @@ struct ScriptExhausted {};
 // A front end that answers waits from a list of keys and keeps the screens.
 class ScriptFrontEnd : public FrontEnd {
  public:
-  ScriptFrontEnd(std::vector<KeyEvent> keys, bool colors, std::vector<ScreenBuffer>* screens)
-      : keys_(std::move(keys)), colors_(colors), screens_(screens) {}
+  ScriptFrontEnd(std::vector<KeyEvent> keys, bool colors, std::vector<ScreenBuffer>* screens,
+                 std::vector<Picture>* pictures = nullptr, int adapter = kAdapterCga)
+      : keys_(std::move(keys)),
+        colors_(colors),
+        screens_(screens),
+        pictures_(pictures),
+        adapter_(adapter) {}
   bool HasColors() override { return colors_; }
   KeyEvent WaitForKey(const ScreenBuffer& screen) override;
   void Present(const ScreenBuffer& screen) override;
+  int DetectAdapter() override { return adapter_; }
+  KeyEvent WaitForKeyOnPicture(const Picture& picture) override;
 
  private:
+  KeyEvent NextKey();
+
   std::vector<KeyEvent> keys_;
   std::size_t next_ = 0;
   bool colors_;
   std::vector<ScreenBuffer>* screens_;
+  std::vector<Picture>* pictures_;
+  int adapter_;
 };
 
 struct ProgramRun {
   ProgramEnd end;
   bool ended = false;                 // false: the script ran out at a wait
   std::vector<ScreenBuffer> screens;  // at every wait for a key, and at the end
+  std::vector<Picture> pictures;      // at every wait for a key on a diagram
   std::string printer;                // the bytes written to the printer channel
   const ScreenBuffer& Last() const { return screens.back(); }
 };
@@ -48,6 +60,7 @@ struct ProgramRun {
 struct RunOptions {
   bool colors = true;
   std::string printerPath;  // empty: a fresh file in a temporary folder
+  int adapter = kAdapterCga;  // what graphics detection reports
 };
 
 ProgramRun RunProgram(std::string_view script, RunOptions options = {});

@@ -115,7 +115,7 @@ TEST(MainMenu, CtrlBreakEndsWith255AfterCaretC) {
 }
 
 TEST(MainMenu, WithoutColoursFramesAreWhiteOnBlack) {
-  test::ProgramRun run = RunProgram("9\r", {.colors = false, .printerPath = ""});
+  test::ProgramRun run = RunProgram("9\r", {.colors = false});
   EXPECT_EQ(AttributeAt(run.screens.front(), 1, 1), 0x0F);
   EXPECT_EQ(AttributeAt(run.screens.front(), 40, 20), 0x0F);
   EXPECT_EQ(AttributeAt(run.Last(), 29, 10), 0x70);

@@ -1,0 +1,25 @@
+// A picture drawn in the text cells, for terminals without pixel graphics:
+// lines and arcs as braille dots, every text as real characters at its place.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/front_end.h"
+
+namespace antcalc {
+
+struct PictureCell {
+  char32_t character = U' ';
+  std::uint8_t foreground = 15;  // PC palette indices
+  std::uint8_t background = 0;
+};
+
+using PictureCells = std::array<std::array<PictureCell, 80>, 25>;
+
+// Each cell stands for an (image width / 80) x (image height / 25) block of
+// pixels; its braille character has a dot for each quarter-column, eighth-row
+// part of the block that holds a pixel other than the background.
+PictureCells DrawPictureInCells(const Picture& picture);
+
+}  // namespace antcalc
