@@ -1,0 +1,148 @@
+// The graphics device: which adapter is open in which mode, the drawing state,
+// and the operations that draw through the raster primitives onto the frame
+// buffer.
+#include <cstdint>
+#include <optional>
+
+#include "platform/adapter_modes.h"
+#include "platform/cp437.h"
+#include "platform/graphics.h"
+#include "platform/raster.h"
+
+namespace antcalc {
+
+namespace {
+
+struct GraphicsDevice {
+  bool Open = false;
+  int Adapter = 0;
+  int Mode = 0;
+  FrameBuffer Picture;
+  Pen LinePen;
+  int TextSize = 1;
+};
+
+GraphicsDevice& Device() {
+  static GraphicsDevice device;
+  return device;
+}
+
+int& DetectedAdapter() {
+  static int adapter = kVgaAdapter;
+  return adapter;
+}
+
+std::uint8_t ColorIndex(int color) {
+  return static_cast<std::uint8_t>(color & 0x0F);
+}
+
+// Every mode shows the 16 PC colours, so the highest colour is 15.
+void ResetDrawingState(GraphicsDevice& device, Resolution size) {
+  device.Picture = MakeFrameBuffer(size.Width, size.Height, 0);
+  device.LinePen = Pen{15, kNormalWidth};
+  device.TextSize = 1;
+}
+
+}  // namespace
+
+void SetDetectedAdapter(int adapterKind) {
+  DetectedAdapter() = adapterKind;
+}
+
+int RegisterDisplayDriver(DriverFamily family) {
+  return static_cast<int>(family);
+}
+
+void OpenGraphicsDevice(int& adapter, int& mode, std::string_view /*driverDirectory*/) {
+  GraphicsDevice& device = Device();
+  const int wanted = adapter == 0 ? DetectedAdapter() : adapter;
+  const int defaultMode = DefaultMode(wanted);
+  if (defaultMode < 0) {
+    device.Open = false;
+    adapter = wanted < 0 ? wanted : kAdapterNotFound;
+    return;
+  }
+  device.Open = true;
+  device.Adapter = wanted;
+  device.Mode = defaultMode;
+  ResetDrawingState(device, *ModeResolution(wanted, defaultMode));
+  adapter = wanted;
+  mode = defaultMode;
+}
+
+void SelectGraphicsMode(int mode) {
+  GraphicsDevice& device = Device();
+  if (!device.Open) return;
+  const std::optional<Resolution> size = ModeResolution(device.Adapter, mode);
+  if (!size) return;
+  device.Mode = mode;
+  ResetDrawingState(device, *size);
+}
+
+void CloseGraphicsDevice() {
+  Device().Open = false;
+}
+
+int DeviceMaxX() {
+  return Device().Picture.Width - 1;
+}
+
+int DeviceMaxY() {
+  return Device().Picture.Height - 1;
+}
+
+void SetDrawingColor(int color) {
+  if (Device().Open) Device().LinePen.Color = ColorIndex(color);
+}
+
+void SetBackgroundColor(int color) {
+  if (Device().Open) ChangeBackground(Device().Picture, ColorIndex(color));
+}
+
+void SetLineWidth(int /*style*/, int /*pattern*/, int thickness) {
+  if (!Device().Open) return;
+  if (thickness == kNormalWidth || thickness == kThickWidth) Device().LinePen.Thickness = thickness;
+}
+
+void SetTextSize(int /*font*/, int /*direction*/, int size) {
+  if (Device().Open && size >= 1) Device().TextSize = size;
+}
+
+void DrawLine(int x1, int y1, int x2, int y2) {
+  GraphicsDevice& device = Device();
+  if (device.Open) RasterLine(device.Picture, x1, y1, x2, y2, device.LinePen);
+}
+
+void DrawRectangle(int x1, int y1, int x2, int y2) {
+  DrawLine(x1, y1, x2, y1);
+  DrawLine(x2, y1, x2, y2);
+  DrawLine(x2, y2, x1, y2);
+  DrawLine(x1, y2, x1, y1);
+}
+
+void DrawEllipseArc(int x, int y, int startAngle, int endAngle, int xRadius, int yRadius) {
+  GraphicsDevice& device = Device();
+  if (!device.Open) return;
+  RasterEllipseArc(device.Picture, x, y, startAngle, endAngle, xRadius, yRadius, device.LinePen);
+}
+
+void PlotPixel(int x, int y, int color) {
+  GraphicsDevice& device = Device();
+  if (device.Open) SetPixel(device.Picture, x, y, ColorIndex(color));
+}
+
+void DrawTextAt(int x, int y, std::string_view utf8) {
+  GraphicsDevice& device = Device();
+  if (!device.Open) return;
+  RasterText(device.Picture, x, y, Utf8ToCp437(utf8), device.LinePen.Color, device.TextSize);
+}
+
+bool GraphicsDeviceOpen() {
+  return Device().Open;
+}
+
+const FrameBuffer& CurrentFrameBuffer() {
+  return Device().Picture;
+}
+
+}  // namespace antcalc
