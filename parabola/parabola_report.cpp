@@ -1,0 +1,71 @@
+// The printed report: inputs, gain, beam width and the depth table, appended
+// to the printer channel.
+#include <cstdio>
+
+#include "parabola/parabola_pass.h"
+#include "platform/console.h"
+#include "platform/printer.h"
+
+namespace antcalc {
+
+namespace {
+
+void WriteReport(const ParabolaData& data) {
+  OpenPrinter();
+  PrinterWriteText("                  Maße für einen Parabolreflektor");
+  PrinterWriteLineEnd();
+  PrinterWriteText("                  ===============================");
+  PrinterWriteLineEnd();
+  PrinterWriteLineEnd();
+  PrinterWriteText(" Reflektor-Durchmesser = ", 34);
+  PrinterWriteFixed(data.Diameter, 3, 1);
+  PrinterWriteText(" Meter");
+  PrinterWriteText("     Brennweite = ");
+  PrinterWriteFixed(data.FocalLength, 3, 1);
+  PrinterWriteText(" Meter");
+  PrinterWriteLineEnd();
+  PrinterWriteText("          Frequenz = ");
+  PrinterWriteFixed(data.Frequency, 5, 0);
+  PrinterWriteText(" MHz                  Gewinn = ");
+  PrinterWriteFixed(data.Gain, 4, 1);
+  PrinterWriteText(" dB");
+  PrinterWriteLineEnd();
+  PrinterWriteText("          Der Öffnungswinkel beträgt: ");
+  PrinterWriteFixed(data.BeamWidth, 3, 1);
+  PrinterWriteText(" Grad");
+  PrinterWriteLineEnd();
+  PrinterWriteLineEnd();
+  PrinterWriteText("          Achsenabstand    Tiefe        Achsenabstand    ");
+  PrinterWriteText("Tiefe");
+  PrinterWriteLineEnd();
+  // The table lines are those of the screen.
+  for (int i = 0; i <= data.RowCount; ++i) {
+    const DepthRow& row = data.DepthTable[i];
+    bool left = i % 2 == 0;
+    PrinterWriteFixed(row.AxisDistance, left ? 15 : 12, 0);
+    PrinterWriteText(" cm");
+    PrinterWriteFixed(row.Depth, 12, 2);
+    PrinterWriteText(" cm");
+    if (!left) PrinterWriteLineEnd();
+  }
+  // Ends a last line holding one even row, or leaves an empty line.
+  PrinterWriteLineEnd();
+  ClosePrinter();
+}
+
+}  // namespace
+
+void PrintParabolaReport(const ParabolaData& data) {
+  try {
+    WriteReport(data);
+  } catch (PrinterFailure& failure) {
+    // What reached the printer stays there; the user learns the report is cut.
+    AbandonPrinter();
+    char hint[64];
+    std::snprintf(hint, sizeof hint, "Druckfehler %03d - der Bericht ist unvollständig",
+                  failure.number);
+    ShowHint(hint);
+  }
+}
+
+}  // namespace antcalc
