@@ -5,7 +5,10 @@
 // While the device is open the front end shows CurrentFrameBuffer().
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/frame_buffer.h"
 
@@ -93,5 +96,17 @@ void DrawTextAt(int x, int y, std::string_view utf8);
 // Drawing while the device is closed does nothing.
 bool GraphicsDeviceOpen();
 const FrameBuffer& CurrentFrameBuffer();
+
+// A text as DrawTextAt drew it, for showing it as characters where the
+// picture is drawn in text cells.
+struct DeviceText {
+  int X = 0;  // top-left pixel of the first cell
+  int Y = 0;
+  int Size = 1;  // 1: 8 x 8 pixel cells, 2: 16 x 16
+  std::uint8_t Color = 15;
+  std::string Characters;  // code page 437
+};
+// The texts drawn since the device was opened or its mode changed, in order.
+const std::vector<DeviceText>& DrawnTexts();
 
 }  // namespace antcalc

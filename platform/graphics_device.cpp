@@ -3,6 +3,7 @@
 // buffer.
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "platform/adapter_modes.h"
 #include "platform/cp437.h"
@@ -20,6 +21,7 @@ struct GraphicsDevice {
   FrameBuffer Picture;
   Pen LinePen;
   int TextSize = 1;
+  std::vector<DeviceText> Texts;
 };
 
 GraphicsDevice& Device() {
@@ -41,6 +43,7 @@ void ResetDrawingState(GraphicsDevice& device, Resolution size) {
   device.Picture = MakeFrameBuffer(size.Width, size.Height, 0);
   device.LinePen = Pen{15, kNormalWidth};
   device.TextSize = 1;
+  device.Texts.clear();
 }
 
 }  // namespace
@@ -134,7 +137,9 @@ void PlotPixel(int x, int y, int color) {
 void DrawTextAt(int x, int y, std::string_view utf8) {
   GraphicsDevice& device = Device();
   if (!device.Open) return;
-  RasterText(device.Picture, x, y, Utf8ToCp437(utf8), device.LinePen.Color, device.TextSize);
+  DeviceText text{x, y, device.TextSize, device.LinePen.Color, Utf8ToCp437(utf8)};
+  RasterText(device.Picture, x, y, text.Characters, text.Color, text.Size);
+  device.Texts.push_back(std::move(text));
 }
 
 bool GraphicsDeviceOpen() {
@@ -143,6 +148,10 @@ bool GraphicsDeviceOpen() {
 
 const FrameBuffer& CurrentFrameBuffer() {
   return Device().Picture;
+}
+
+const std::vector<DeviceText>& DrawnTexts() {
+  return Device().Texts;
 }
 
 }  // namespace antcalc

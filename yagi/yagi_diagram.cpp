@@ -1,0 +1,121 @@
+#include "yagi/yagi_diagram.h"
+
+#include <string>
+
+#include "graphics/start_graphics.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/number_text.h"
+
+namespace antcalc {
+
+namespace {
+
+void CanvasText(int cx, int cy, const std::string& text) {
+  DrawTextAt(CanvasX(cx), CanvasY(cy), text);
+}
+
+// The figures as text of limited length (see the table of the diagram).
+std::string ElementFigure(double cm) {
+  return FormatFixed(cm, 5, 1, 6);
+}
+std::string DirectorFigure(double cm) {
+  return FormatFixed(cm, 5, 1, 5);
+}
+std::string Number(int value, int width) {
+  return FormatInteger(value, width, 2);
+}
+
+// "D" and the number in `width`, " = " and the length.
+std::string LengthRow(const YagiData& data, int i, int width) {
+  return "D" + Number(i, width) + " = " + DirectorFigure(data.DirectorLength[i]);
+}
+
+// The spacing from director i - 1 to director i.
+std::string SpacingRow(const YagiData& data, int i) {
+  return "D" + Number(i - 1, 2) + " - D" + Number(i, 2) + " = " +
+         DirectorFigure(data.DirectorSpacing[i]);
+}
+
+void DrawElements(int n) {
+  const int s40 = CanvasX(40);
+  SetLineWidth(kSolidLine, 0, kNormalWidth);
+  // Each bar one pixel shorter at each end than the one before.
+  for (int k = 1; k <= n; ++k) {
+    DrawLine(k * s40, CanvasY(15) + k, k * s40, CanvasY(74) - k);
+  }
+  SetLineWidth(kSolidLine, 0, kThickWidth);
+  DrawLine(s40, CanvasY(44), n * s40, CanvasY(44));              // the boom
+  DrawLine(CanvasX(80), CanvasY(16), CanvasX(80), CanvasY(73));  // the radiator, thick
+}
+
+void DrawNames(int n) {
+  CanvasText(36, 77, "R    S");
+  for (int i = 1; i <= n - 2; ++i) {
+    DrawTextAt(CanvasX(40 * i) + CanvasX(70), CanvasY(77), "D" + Number(i, 0));
+  }
+}
+
+void DrawFixedRows(const YagiData& data) {
+  CanvasText(40, 88, "Längen (cm)");
+  CanvasText(320, 88, "Abstände (cm)");
+  CanvasText(40, 104, "R   = " + ElementFigure(data.ReflectorLength));
+  CanvasText(40, 112, "S   = " + ElementFigure(data.RadiatorLength));
+  CanvasText(320, 104, "R   - S   = " + ElementFigure(data.ReflectorSpacing));
+  CanvasText(320, 112, "  * * * * * * *");
+  CanvasText(320, 120, "S   - D 1 = " + DirectorFigure(data.DirectorSpacing[1]));
+  SetLineWidth(kSolidLine, 0, kNormalWidth);
+  DrawLine(CanvasX(280), CanvasY(112), CanvasX(280), CanvasY(170));  // column separator
+}
+
+// Up to six directors fit the first columns; from seven on, directors 7 and
+// up go to second columns that start level with the reflector row.
+void DrawDirectorRows(const YagiData& data, int n) {
+  if (n <= 8) {
+    for (int i = 1; i <= n - 2; ++i) CanvasText(40, 112 + 8 * i, LengthRow(data, i, 2));
+    for (int i = 2; i <= n - 2; ++i) CanvasText(320, 112 + 8 * i, SpacingRow(data, i));
+    return;
+  }
+  for (int i = 1; i <= 6; ++i) CanvasText(40, 112 + 8 * i, LengthRow(data, i, 0));
+  for (int i = 2; i <= 6; ++i) CanvasText(320, 112 + 8 * i, SpacingRow(data, i));
+  for (int i = 7; i <= n - 2; ++i) {
+    CanvasText(160, 48 + 8 * i, LengthRow(data, i, 2));
+    CanvasText(480, 48 + 8 * i, SpacingRow(data, i));
+  }
+}
+
+// The boom length in metres in yellow, and the key prompt; a blue line first
+// covers the frame's bottom edge under the prompt.
+void DrawFoot(const YagiData& data) {
+  const std::string boom = FormatFixed(data.BoomLength / 100, 4, 2, 6);
+  SetDrawingColor(1);
+  SetLineWidth(kSolidLine, 0, kThickWidth);
+  DrawLine(CanvasX(159), DeviceMaxY(), CanvasX(461), DeviceMaxY());
+  SetDrawingColor(14);
+  SetTextSize(kDefaultFont, kHorizontalText, 2);
+  CanvasText(200, 174, "Boom = " + boom + " m");
+  CanvasText(160, 193, "  Beliebige Taste  ");
+}
+
+}  // namespace
+
+void RenderYagiDiagram(const YagiData& data) {
+  const int n = data.ElementCount;
+  StartGraphics();
+  SetTextSize(kDefaultFont, kHorizontalText, 2);
+  CanvasText(180, 4, "U K W - Y A G I");
+  SetTextSize(kDefaultFont, kHorizontalText, 1);
+  DrawElements(n);
+  DrawNames(n);
+  DrawFixedRows(data);
+  DrawDirectorRows(data, n);
+  DrawFoot(data);
+}
+
+void DrawYagiDiagram(const YagiData& data) {
+  RenderYagiDiagram(data);
+  GetKey();
+  CloseGraphicsDevice();
+}
+
+}  // namespace antcalc
