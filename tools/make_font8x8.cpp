@@ -7,9 +7,11 @@
 //
 // Each code takes the glyph of the first font whose Unicode table lists the
 // code's character. No 8 x 8 font of the package has all of code page 437:
-// their Greek letters and a few symbols (0xE0-0xF0 except 0xE1 and 0xE6) are
-// missing or stand under the wrong Unicode names, so those glyphs are drawn
-// below, in the same style; "⌐" is "¬" mirrored.
+// the Greek letters and symbols 0xE0-0xF0 (all but "ß" and "µ") and the
+// peseta sign 0x9E are missing or stand under the wrong Unicode names (the
+// "π" of these fonts is a "≡", their "Γ" a "├"), so those glyphs are drawn
+// below in the same style; "⌐" is "¬" mirrored. FullCyrSlav-VGA8 comes first
+// as the one with distinct double-line box characters.
 #include <zlib.h>
 
 #include <array>
