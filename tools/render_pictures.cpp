@@ -11,31 +11,18 @@
 #include "parabola/parabola_diagram.h"
 #include "platform/graphics.h"
 #include "platform/png_image.h"
+#include "yagi/yagi_compute.h"
 #include "yagi/yagi_data.h"
 #include "yagi/yagi_diagram.h"
 
 namespace {
 
-// The worked example of the Yagi calculator, 145 MHz and 10 elements, by its
-// construction rules: reflector 1.05 and director 1 0.95 of the radiator,
-// director i (96 - i) %, reflector a quarter and director 1 0.2 of a
-// wavelength away, each further spacing 1.1 times the one before.
+// The worked example of the Yagi calculator: 145 MHz and 10 elements.
 antcalc::YagiData ExampleYagi() {
   antcalc::YagiData data;
   data.Frequency = 145;
   data.ElementCount = 10;
-  data.Wavelength = 30000 / data.Frequency;
-  data.RadiatorLength = 14225 / data.Frequency;
-  data.ReflectorLength = data.RadiatorLength * 1.05;
-  data.ReflectorSpacing = data.Wavelength * 0.25;
-  data.DirectorLength[1] = data.RadiatorLength * 0.95;
-  data.DirectorSpacing[1] = data.Wavelength * 0.2;
-  data.BoomLength = data.ReflectorSpacing + data.DirectorSpacing[1];
-  for (int i = 2; i <= data.ElementCount - 2; ++i) {
-    data.DirectorLength[i] = (100 - (i + 4)) * data.RadiatorLength * 0.01;
-    data.DirectorSpacing[i] = data.DirectorSpacing[i - 1] * 1.1;
-    data.BoomLength += data.DirectorSpacing[i];
-  }
+  antcalc::ComputeYagi(data);
   return data;
 }
 

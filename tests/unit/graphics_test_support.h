@@ -13,6 +13,7 @@
 #include "graphics/start_graphics.h"
 #include "platform/graphics.h"
 #include "platform/png_image.h"
+#include "yagi/yagi_compute.h"
 #include "yagi/yagi_data.h"
 
 namespace antcalc::test {
@@ -72,23 +73,12 @@ inline void ExpectPictureHash(const FrameBuffer& picture, std::uint64_t expected
                 << "; the picture is in " << path.string();
 }
 
-// 145 MHz with `elements` elements, by the calculator's construction rules.
+// The calculator's worked example: 145 MHz with `elements` elements.
 inline YagiData ExampleYagi(int elements) {
   YagiData data;
   data.Frequency = 145;
   data.ElementCount = elements;
-  data.Wavelength = 30000 / data.Frequency;
-  data.RadiatorLength = 14225 / data.Frequency;
-  data.ReflectorLength = data.RadiatorLength * 1.05;
-  data.ReflectorSpacing = data.Wavelength * 0.25;
-  data.DirectorLength[1] = data.RadiatorLength * 0.95;
-  data.DirectorSpacing[1] = data.Wavelength * 0.2;
-  data.BoomLength = data.ReflectorSpacing + data.DirectorSpacing[1];
-  for (int i = 2; i <= elements - 2; ++i) {
-    data.DirectorLength[i] = (100 - (i + 4)) * data.RadiatorLength * 0.01;
-    data.DirectorSpacing[i] = data.DirectorSpacing[i - 1] * 1.1;
-    data.BoomLength += data.DirectorSpacing[i];
-  }
+  ComputeYagi(data);
   return data;
 }
 
