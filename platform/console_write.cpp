@@ -5,6 +5,7 @@
 #include "platform/console_state.h"
 #include "platform/cp437.h"
 #include "platform/front_end.h"
+#include "platform/graphics.h"
 #include "platform/number_text.h"
 
 namespace antcalc {
@@ -18,6 +19,7 @@ void StartConsole(FrontEnd& frontEnd) {
   ConsoleState& c = Console();
   c = ConsoleState{};
   c.frontEnd = &frontEnd;
+  SetAdapterDetector([] { return CurrentFrontEnd().DetectAdapter(); });
   // The attribute under the cursor, without blink.
   c.attribute = c.screen.At(0, 0).attribute & 0x7F;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace antcalc {
@@ -55,6 +56,20 @@ FrameBuffer MakeFrameBuffer(int width, int height, std::uint8_t background);
 // The pixel sink every drawing goes through: points off the picture are
 // dropped here, so the primitives need no clipping of their own.
 void SetPixel(FrameBuffer& picture, int x, int y, std::uint8_t color);
+
+// The picture scaled to width x height by nearest neighbour: target pixel t
+// takes source pixel t * source / target.
+FrameBuffer ScaleFrameBuffer(const FrameBuffer& picture, int width, int height);
+
+// A text as the graphics device drew it, for showing it as characters where
+// a picture is drawn in text cells.
+struct DeviceText {
+  int X = 0;  // top-left pixel of the first cell
+  int Y = 0;
+  int Size = 1;  // 1: 8 x 8 pixel cells, 2: 16 x 16
+  std::uint8_t Color = 15;
+  std::string Characters;  // code page 437
+};
 
 // Gives the whole background a new colour: pixels of the old background
 // colour take the new one.

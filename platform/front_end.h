@@ -4,10 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
-#include "platform/picture_encoding.h"
+#include "platform/frame_buffer.h"
 #include "platform/screen_buffer.h"
 
 namespace antcalc {
@@ -23,20 +22,10 @@ struct KeyEvent {
   bool operator==(const KeyEvent&) const = default;
 };
 
-// A text drawn on a picture: its top-left pixel, its size (1: 8 x 8 pixel
-// cells, 2: 16 x 16) and its code page 437 characters.
-struct PictureText {
-  int x = 0, y = 0;
-  int size = 1;
-  std::uint8_t color = 15;
-  std::string characters;
-};
-
-// A diagram as the graphics device drew it.
+// A diagram as the graphics device drew it: its pixels and its texts.
 struct Picture {
-  IndexedImage image;
-  std::uint8_t background = 0;  // palette index of the background
-  std::vector<PictureText> texts;
+  FrameBuffer frame;
+  std::vector<DeviceText> texts;
 };
 
 // Display adapters as the graphics device numbers them.

@@ -50,6 +50,10 @@ inline constexpr int kHorizontalText = 0;
 // A code outside 1-10 makes detection fail: opening reports that code if it
 // is negative, kAdapterNotFound otherwise.
 void SetDetectedAdapter(int adapterKind);
+// Detection asks this function instead, each time a device is opened, until
+// SetDetectedAdapter is called again; the console points it at the front end.
+using AdapterDetector = int (*)();
+void SetAdapterDetector(AdapterDetector detector);
 
 // Every driver family is built in; registering only answers the family's
 // number and may be repeated.
@@ -97,15 +101,6 @@ void DrawTextAt(int x, int y, std::string_view utf8);
 bool GraphicsDeviceOpen();
 const FrameBuffer& CurrentFrameBuffer();
 
-// A text as DrawTextAt drew it, for showing it as characters where the
-// picture is drawn in text cells.
-struct DeviceText {
-  int X = 0;  // top-left pixel of the first cell
-  int Y = 0;
-  int Size = 1;  // 1: 8 x 8 pixel cells, 2: 16 x 16
-  std::uint8_t Color = 15;
-  std::string Characters;  // code page 437
-};
 // The texts drawn since the device was opened or its mode changed, in order.
 const std::vector<DeviceText>& DrawnTexts();
 

@@ -48,8 +48,18 @@ void ResetDrawingState(GraphicsDevice& device, Resolution size) {
 
 }  // namespace
 
+static AdapterDetector& Detector() {
+  static AdapterDetector detector = nullptr;
+  return detector;
+}
+
 void SetDetectedAdapter(int adapterKind) {
   DetectedAdapter() = adapterKind;
+  Detector() = nullptr;
+}
+
+void SetAdapterDetector(AdapterDetector detector) {
+  Detector() = detector;
 }
 
 int RegisterDisplayDriver(DriverFamily family) {
@@ -58,7 +68,8 @@ int RegisterDisplayDriver(DriverFamily family) {
 
 void OpenGraphicsDevice(int& adapter, int& mode, std::string_view /*driverDirectory*/) {
   GraphicsDevice& device = Device();
-  const int wanted = adapter == 0 ? DetectedAdapter() : adapter;
+  const int detected = Detector() ? Detector()() : DetectedAdapter();
+  const int wanted = adapter == 0 ? detected : adapter;
   const int defaultMode = DefaultMode(wanted);
   if (defaultMode < 0) {
     device.Open = false;

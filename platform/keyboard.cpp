@@ -2,6 +2,7 @@
 // screen to the front end and blocks.
 #include "platform/console_state.h"
 #include "platform/front_end.h"
+#include "platform/graphics.h"
 
 namespace antcalc {
 
@@ -19,9 +20,14 @@ void PresentScreen() {
 KeyEvent WaitForKeyEvent() {
   ConsoleState& c = Console();
   PlaceScreenCursor();
-  KeyEvent key = c.frontEnd->WaitForKey(c.screen);
+  // While a diagram is open the front end shows it instead of the text.
+  KeyEvent key = GraphicsDeviceOpen()
+                     ? c.frontEnd->WaitForKeyOnPicture(Picture{CurrentFrameBuffer(), DrawnTexts()})
+                     : c.frontEnd->WaitForKey(c.screen);
   if (key.kind == KeyEvent::Kind::Break) {
-    // Ctrl-Break: "^C" and a line end at the cursor, then the end.
+    // Ctrl-Break: "^C" and a line end at the cursor, then the end. On a
+    // diagram the text screen is shown again first.
+    if (GraphicsDeviceOpen()) CloseGraphicsDevice();
     PutCharacter('^');
     PutCharacter('C');
     WriteLineEnd();

@@ -19,33 +19,33 @@ struct DotBlock {
 
 // The pixels that belong to texts: they are shown as characters, not dots.
 std::vector<bool> TextMask(const Picture& picture) {
-  const IndexedImage& image = picture.image;
-  std::vector<bool> mask(static_cast<std::size_t>(image.width) * image.height, false);
-  for (const PictureText& text : picture.texts) {
-    int glyph = 8 * text.size;
-    int right = text.x + static_cast<int>(text.characters.size()) * glyph;
-    for (int y = std::max(text.y, 0); y < std::min(text.y + glyph, image.height); ++y)
-      for (int x = std::max(text.x, 0); x < std::min(right, image.width); ++x)
-        mask[static_cast<std::size_t>(y) * image.width + x] = true;
+  const FrameBuffer& image = picture.frame;
+  std::vector<bool> mask(static_cast<std::size_t>(image.Width) * image.Height, false);
+  for (const DeviceText& text : picture.texts) {
+    int glyph = 8 * text.Size;
+    int right = text.X + static_cast<int>(text.Characters.size()) * glyph;
+    for (int y = std::max(text.Y, 0); y < std::min(text.Y + glyph, image.Height); ++y)
+      for (int x = std::max(text.X, 0); x < std::min(right, image.Width); ++x)
+        mask[static_cast<std::size_t>(y) * image.Width + x] = true;
   }
   return mask;
 }
 
 DotBlock DotsOfCell(const Picture& picture, const std::vector<bool>& textMask, int column,
                     int row) {
-  const IndexedImage& image = picture.image;
+  const FrameBuffer& image = picture.frame;
   DotBlock block;
   for (int dy = 0; dy < 4; ++dy) {
-    int y0 = (row * 4 + dy) * image.height / 100;
-    int y1 = (row * 4 + dy + 1) * image.height / 100;
+    int y0 = (row * 4 + dy) * image.Height / 100;
+    int y1 = (row * 4 + dy + 1) * image.Height / 100;
     for (int dx = 0; dx < 2; ++dx) {
-      int x0 = (column * 2 + dx) * image.width / 160;
-      int x1 = (column * 2 + dx + 1) * image.width / 160;
+      int x0 = (column * 2 + dx) * image.Width / 160;
+      int x1 = (column * 2 + dx + 1) * image.Width / 160;
       for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
-          std::size_t at = static_cast<std::size_t>(y) * image.width + x;
-          std::uint8_t pixel = image.pixels[at];
-          if (pixel != picture.background && !textMask[at]) {
+          std::size_t at = static_cast<std::size_t>(y) * image.Width + x;
+          std::uint8_t pixel = image.Pixels[at];
+          if (pixel != picture.frame.Background && !textMask[at]) {
             block.dots |= kDotBit[dy][dx];
             block.color = pixel;
           }
@@ -55,24 +55,24 @@ DotBlock DotsOfCell(const Picture& picture, const std::vector<bool>& textMask, i
   return block;
 }
 
-void PlaceText(const Picture& picture, const PictureText& text, PictureCells& cells) {
-  const IndexedImage& image = picture.image;
-  if (image.width <= 0 || image.height <= 0) return;
+void PlaceText(const Picture& picture, const DeviceText& text, PictureCells& cells) {
+  const FrameBuffer& image = picture.frame;
+  if (image.Width <= 0 || image.Height <= 0) return;
   // Cell of the text's top-left pixel; a size-2 text stands on the row of
   // its middle and keeps its letters two cells apart.
-  int glyph = 8 * text.size;
-  int row = (text.y + glyph / 2) * 25 / image.height;
-  if (text.size == 1) row = (text.y + 4) * 25 / image.height;
-  for (std::size_t i = 0; i < text.characters.size(); ++i) {
-    int x = text.x + static_cast<int>(i) * glyph;
-    int column = (x + 4) * 80 / image.width;
+  int glyph = 8 * text.Size;
+  int row = (text.Y + glyph / 2) * 25 / image.Height;
+  if (text.Size == 1) row = (text.Y + 4) * 25 / image.Height;
+  for (std::size_t i = 0; i < text.Characters.size(); ++i) {
+    int x = text.X + static_cast<int>(i) * glyph;
+    int column = (x + 4) * 80 / image.Width;
     if (column < 0 || column >= 80 || row < 0 || row >= 25) continue;
     PictureCell& cell = cells[row][column];
-    cell.character = Cp437ToUnicode(static_cast<std::uint8_t>(text.characters[i]));
-    cell.foreground = text.color;
-    if (text.size == 2 && column + 1 < 80) {
+    cell.character = Cp437ToUnicode(static_cast<std::uint8_t>(text.Characters[i]));
+    cell.foreground = text.Color;
+    if (text.Size == 2 && column + 1 < 80) {
       cells[row][column + 1].character = U' ';
-      cells[row][column + 1].foreground = text.color;
+      cells[row][column + 1].foreground = text.Color;
     }
   }
 }
@@ -85,7 +85,7 @@ PictureCells DrawPictureInCells(const Picture& picture) {
   for (int row = 0; row < 25; ++row)
     for (int column = 0; column < 80; ++column) {
       PictureCell& cell = cells[row][column];
-      cell.background = picture.background;
+      cell.background = picture.frame.Background;
       DotBlock block = DotsOfCell(picture, textMask, column, row);
       if (block.dots != 0) {
         cell.character = U'\u2800' + block.dots;
@@ -93,7 +93,7 @@ PictureCells DrawPictureInCells(const Picture& picture) {
       }
     }
   // Texts last, so they stand over the dots of their own glyphs.
-  for (const PictureText& text : picture.texts) PlaceText(picture, text, cells);
+  for (const DeviceText& text : picture.texts) PlaceText(picture, text, cells);
   return cells;
 }
 

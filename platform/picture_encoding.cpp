@@ -2,24 +2,9 @@
 
 #include <sixel/sixel.h>
 
-namespace antcalc {
+#include <vector>
 
-IndexedImage ScaleImage(const IndexedImage& image, int width, int height) {
-  IndexedImage scaled;
-  scaled.width = width;
-  scaled.height = height;
-  scaled.palette = image.palette;
-  scaled.pixels.resize(static_cast<std::size_t>(width) * height);
-  for (int y = 0; y < height; ++y) {
-    int sy = static_cast<int>(static_cast<long>(y) * image.height / height);
-    for (int x = 0; x < width; ++x) {
-      int sx = static_cast<int>(static_cast<long>(x) * image.width / width);
-      scaled.pixels[static_cast<std::size_t>(y) * width + x] =
-          image.pixels[static_cast<std::size_t>(sy) * image.width + sx];
-    }
-  }
-  return scaled;
-}
+namespace antcalc {
 
 namespace {
 
@@ -30,9 +15,9 @@ int AppendSixel(char* data, int size, void* priv) {
 
 }  // namespace
 
-std::string EncodeSixel(const IndexedImage& image) {
+std::string EncodeSixel(const FrameBuffer& picture) {
   std::string out;
-  if (image.width <= 0 || image.height <= 0) return out;
+  if (picture.Width <= 0 || picture.Height <= 0) return out;
   sixel_output_t* output = nullptr;
   sixel_dither_t* dither = nullptr;
   if (SIXEL_FAILED(sixel_output_new(&output, AppendSixel, &out, nullptr))) return {};
@@ -42,14 +27,15 @@ std::string EncodeSixel(const IndexedImage& image) {
   }
   unsigned char palette[16 * 3];
   for (int i = 0; i < 16; ++i) {
-    palette[i * 3] = static_cast<unsigned char>(image.palette[i] >> 16);
-    palette[i * 3 + 1] = static_cast<unsigned char>(image.palette[i] >> 8);
-    palette[i * 3 + 2] = static_cast<unsigned char>(image.palette[i]);
+    palette[i * 3] = picture.Palette[i].Red;
+    palette[i * 3 + 1] = picture.Palette[i].Green;
+    palette[i * 3 + 2] = picture.Palette[i].Blue;
   }
   sixel_dither_set_palette(dither, palette);
   sixel_dither_set_pixelformat(dither, SIXEL_PIXELFORMAT_PAL8);
-  std::vector<unsigned char> pixels(image.pixels.begin(), image.pixels.end());
-  SIXELSTATUS status = sixel_encode(pixels.data(), image.width, image.height, 8, dither, output);
+  std::vector<unsigned char> pixels(picture.Pixels.begin(), picture.Pixels.end());
+  SIXELSTATUS status =
+      sixel_encode(pixels.data(), picture.Width, picture.Height, 8, dither, output);
   sixel_dither_unref(dither);
   sixel_output_unref(output);
   if (SIXEL_FAILED(status)) return {};

@@ -3,25 +3,14 @@
 // inline images (both carry a PNG).
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/frame_buffer.h"
 
 namespace antcalc {
 
-// Pixels are indices into a 16-colour palette of 0xRRGGBB values.
-struct IndexedImage {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> pixels;
-  std::array<std::uint32_t, 16> palette{};
-};
-
-// Nearest-neighbour scaling to width x height.
-IndexedImage ScaleImage(const IndexedImage& image, int width, int height);
-
-std::string EncodeSixel(const IndexedImage& image);
+std::string EncodeSixel(const FrameBuffer& picture);
 
 std::string Base64(std::string_view bytes);
 

@@ -8,28 +8,6 @@
 
 namespace antcalc {
 
-namespace {
-
-// Nearest neighbour: target pixel t takes source pixel t * source / target.
-std::vector<std::uint8_t> Scale(const FrameBuffer& picture, int width, int height) {
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) *
-                                   static_cast<std::size_t>(height));
-  std::vector<int> sourceX(static_cast<std::size_t>(width));
-  for (int x = 0; x < width; ++x) {
-    sourceX[static_cast<std::size_t>(x)] =
-        static_cast<int>(static_cast<long long>(x) * picture.Width / width);
-  }
-  std::size_t i = 0;
-  for (int y = 0; y < height; ++y) {
-    const int sy = static_cast<int>(static_cast<long long>(y) * picture.Height / height);
-    for (int x = 0; x < width; ++x)
-      pixels[i++] = picture.At(sourceX[static_cast<std::size_t>(x)], sy);
-  }
-  return pixels;
-}
-
-}  // namespace
-
 // libpng's simplified interface writes a colour-mapped image of at most 16
 // entries as a 4-bit palette PNG and reports errors by its result, without
 // jumping over C++ frames.
@@ -37,7 +15,8 @@ std::string EncodePalettePng(const FrameBuffer& picture, int targetWidth, int ta
   if (picture.Width <= 0 || picture.Height <= 0) return {};
   const int width = targetWidth > 0 ? targetWidth : picture.Width;
   const int height = targetHeight > 0 ? targetHeight : picture.Height;
-  const std::vector<std::uint8_t> pixels = Scale(picture, width, height);
+  const FrameBuffer scaled = ScaleFrameBuffer(picture, width, height);
+  const std::vector<std::uint8_t>& pixels = scaled.Pixels;
 
   std::array<std::uint8_t, 16 * 3> colormap{};
   for (std::size_t i = 0; i < 16; ++i) {

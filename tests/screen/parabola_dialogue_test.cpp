@@ -44,7 +44,7 @@ TEST(ParabolaDialogue, TheDiagramOpensTheCalculatorBeforeTheFirstPrompt) {
   // The diagram takes one key; only then does the diameter question wait.
   test::ProgramRun run = RunProgram("1\r");
   ASSERT_FALSE(run.ended);
-  EXPECT_EQ(test::QuestionOf(run.Last()), "");
+  EXPECT_EQ(run.pictures.size(), 1u);
   run = RunProgram(kOpenCalculator);
   EXPECT_EQ(test::QuestionOf(run.Last()), "diameter");
 }

@@ -8,14 +8,12 @@ namespace {
 
 Picture Blank640x200() {
   Picture picture;
-  picture.image.width = 640;
-  picture.image.height = 200;
-  picture.image.pixels.assign(640 * 200, 0);
+  picture.frame = MakeFrameBuffer(640, 200, 0);
   return picture;
 }
 
 void Set(Picture& picture, int x, int y) {
-  picture.image.pixels[y * 640 + x] = 15;
+  SetPixel(picture.frame, x, y, 15);
 }
 
 TEST(PictureCells, PixelsBecomeBrailleDotsOfTheirCell) {

@@ -6,19 +6,18 @@
 namespace antcalc {
 namespace {
 
-IndexedImage TwoColours() {
-  IndexedImage image;
-  image.width = 4;
-  image.height = 2;
-  image.pixels = {1, 1, 14, 14, 1, 1, 14, 14};
-  image.palette[1] = 0x0000AA;
-  image.palette[14] = 0xFFFF55;
-  return image;
+FrameBuffer TwoColours() {
+  FrameBuffer picture = MakeFrameBuffer(4, 2, 1);
+  SetPixel(picture, 2, 0, 14);
+  SetPixel(picture, 3, 0, 14);
+  SetPixel(picture, 2, 1, 14);
+  SetPixel(picture, 3, 1, 14);
+  return picture;
 }
 
 TEST(PictureEncoding, ScalingKeepsNearestPixels) {
-  IndexedImage scaled = ScaleImage(TwoColours(), 8, 1);
-  EXPECT_EQ(scaled.pixels, (std::vector<std::uint8_t>{1, 1, 1, 1, 14, 14, 14, 14}));
+  FrameBuffer scaled = ScaleFrameBuffer(TwoColours(), 8, 1);
+  EXPECT_EQ(scaled.Pixels, (std::vector<std::uint8_t>{1, 1, 1, 1, 14, 14, 14, 14}));
 }
 
 TEST(PictureEncoding, SixelCarriesTheExactPalette) {
