@@ -1,0 +1,181 @@
+// make bench: how fast antcalc shows its menu on a real pseudo-terminal and
+// how many bytes it sends, against the targets. Not a test: it prints
+// figures and never fails the build.
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "pty_session.h"
+#include "terminal_model.h"
+
+namespace antcalc::bench {
+namespace {
+
+constexpr int kColumns = 80, kRows = 25;
+constexpr int kRuns = 20;
+constexpr int kQuietMs = 100;  // silence that counts as "nothing more to come"
+constexpr int kGiveUpMs = 5000;
+constexpr int kPromptColumn = 52, kPromptRow = 11;  // (53, 12), 0-based
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The menu is complete when its prompt and bottom frame stand and the
+// cursor waits at the prompt's answer field.
+bool MenuDrawn(const TerminalModel& screen) {
+  return screen.Idle() &&
+         screen.Row(kPromptRow).find("Gib bitte die Ziffer ein : ") != std::string::npos &&
+         screen.At(78, kRows - 1) == U'╝' && screen.CursorColumn() == kPromptColumn &&
+         screen.CursorRow() == kPromptRow;
+}
+
+// A terminal answers the device attributes query; a program that asks what
+// the terminal can do waits for that answer. This one is a VT220 with colour.
+void AnswerQueries(PtySession& session, const std::string& chunk) {
+  if (chunk.find("\x1b[c") != std::string::npos || chunk.find("\x1b[0c") != std::string::npos)
+    Type(session, "\x1b[?62;22c");
+}
+
+// Reads until `done` holds; returns false on a timeout or the program's end.
+template <typename Done>
+bool ReadUntil(PtySession& session, TerminalModel& screen, std::string& bytes, Done done) {
+  const auto start = Clock::now();
+  while (!done(screen)) {
+    std::string chunk;
+    if (!ReadSome(session, chunk, 50) || MillisecondsSince(start) > kGiveUpMs) return false;
+    AnswerQueries(session, chunk);
+    screen.Feed(chunk);
+    bytes += chunk;
+  }
+  return true;
+}
+
+// Reads until the program has been silent for a while.
+void ReadUntilQuiet(PtySession& session, TerminalModel& screen, std::string& bytes) {
+  for (;;) {
+    std::string chunk;
+    if (!ReadSome(session, chunk, kQuietMs) || chunk.empty()) return;
+    screen.Feed(chunk);
+    bytes += chunk;
+  }
+}
+
+struct AntcalcRun {
+  bool ok = false;
+  double startupMs = 0;
+  std::size_t menuBytes = 0;
+  std::string echoBytes;
+};
+
+AntcalcRun RunAntcalc() {
+  AntcalcRun run;
+  TerminalModel screen(kColumns, kRows);
+  std::string bytes;
+  const auto start = Clock::now();
+  PtySession session = Spawn(ANTCALC_BINARY, kColumns, kRows);
+  if (ReadUntil(session, screen, bytes, MenuDrawn)) {
+    run.startupMs = MillisecondsSince(start);
+    ReadUntilQuiet(session, screen, bytes);
+    run.menuBytes = bytes.size();
+    Type(session, "5");
+    std::string echo;
+    const bool echoed = ReadUntil(session, screen, echo, [](const TerminalModel& s) {
+      return s.Idle() && s.At(kPromptColumn, kPromptRow) == U'5' &&
+             s.CursorColumn() == kPromptColumn + 1;
+    });
+    ReadUntilQuiet(session, screen, echo);
+    run.echoBytes = echo;
+    run.ok = echoed;
+    Type(session, "\x03");  // Ctrl-C ends the program
+    std::string rest;
+    while (ReadSome(session, rest, kGiveUpMs)) {
+    }
+  }
+  Finish(session);
+  return run;
+}
+
+// The baseline: a minimal ncursesw program that draws one full screen and
+// ends. Its whole life, start to end.
+double RunMinimal(bool& ok) {
+  std::string bytes;
+  const auto start = Clock::now();
+  PtySession session = Spawn(MINIMAL_CURSES_BINARY, kColumns, kRows);
+  while (ReadSome(session, bytes, kGiveUpMs)) {
+  }
+  const double ms = MillisecondsSince(start);
+  const int status = Finish(session);
+  ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && !bytes.empty();
+  return ms;
+}
+
+std::string Visible(const std::string& bytes) {
+  std::string text;
+  for (const char c : bytes) {
+    if (c == '\x1b')
+      text += "\\e";
+    else if (static_cast<unsigned char>(c) < 0x20)
+      text += "^" + std::string(1, static_cast<char>(c + 64));
+    else
+      text.push_back(c);
+  }
+  return text;
+}
+
+const char* Verdict(bool met) {
+  return met ? "met" : "MISSED";
+}
+
+}  // namespace
+}  // namespace antcalc::bench
+
+int main() {
+  using namespace antcalc::bench;
+  signal(SIGPIPE, SIG_IGN);
+  std::vector<double> antcalcMs, minimalMs;
+  AntcalcRun first;
+  // Interleaved, so both see the same machine load.
+  for (int i = 0; i < kRuns; ++i) {
+    const AntcalcRun run = RunAntcalc();
+    if (!run.ok) {
+      std::fprintf(stderr, "antcalc did not draw its menu on the pty (run %d)\n", i + 1);
+      return 1;
+    }
+    if (i == 0) first = run;
+    antcalcMs.push_back(run.startupMs);
+    bool ok = false;
+    minimalMs.push_back(RunMinimal(ok));
+    if (!ok) {
+      std::fprintf(stderr, "the minimal ncursesw program failed (run %d)\n", i + 1);
+      return 1;
+    }
+  }
+  const double ours = Median(antcalcMs), baseline = Median(minimalMs);
+  const double ratio = ours / baseline;
+  std::printf("antcalc on a pty, TERM=xterm-256color, 80 x 25, %d runs each\n\n", kRuns);
+  std::printf("start-up to the drawn menu     %7.2f ms median (min %.2f)\n", ours,
+              *std::min_element(antcalcMs.begin(), antcalcMs.end()));
+  std::printf("minimal ncursesw, one screen   %7.2f ms median (min %.2f)\n", baseline,
+              *std::min_element(minimalMs.begin(), minimalMs.end()));
+  std::printf("  ratio %.2f, target at most 1.50: %s\n", ratio, Verdict(ratio <= 1.5));
+  std::printf("bytes for the menu from nothing %6zu, target at most 3072: %s\n", first.menuBytes,
+              Verdict(first.menuBytes <= 3072));
+  std::printf("bytes for one echoed key        %6zu, target at most 16: %s   (%s)\n",
+              first.echoBytes.size(), Verdict(first.echoBytes.size() <= 16),
+              Visible(first.echoBytes).c_str());
+  return 0;
+}

@@ -1,0 +1,29 @@
+// A program started on a fresh pseudo-terminal of a given size, as a
+// terminal emulator would start it, with the bytes it writes read back.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+
+namespace antcalc::bench {
+
+struct PtySession {
+  pid_t pid = -1;
+  int master = -1;  // the terminal side: read output, write keys
+};
+
+// Starts `path` with TERM=xterm-256color and a UTF-8 locale.
+PtySession Spawn(const char* path, int columns, int rows);
+
+// Appends what the program writes within `timeoutMs` of silence (one read
+// burst). Returns false once the program has closed the terminal.
+bool ReadSome(PtySession& session, std::string& out, int timeoutMs);
+
+void Type(PtySession& session, std::string_view keys);
+
+// Closes the terminal side and returns the program's wait status.
+int Finish(PtySession& session);
+
+}  // namespace antcalc::bench

@@ -1,0 +1,35 @@
+# The ways out of the program in a real terminal: the exit status, what stays
+# visible afterwards, and the terminal settings given back as they were.
+source "$(dirname "$0")/tmux_lib.sh"
+
+# keys to type | expected status | text visible after the end ("" for none)
+cases=(
+  "9 Enter J|0|"
+  "0 Enter|1|"
+  "C-c|255|^C"
+  "signal TERM|143|"
+  "signal HUP|129|"
+)
+
+for case in "${cases[@]}"; do
+  IFS='|' read -r keys status visible <<<"$case"
+  start_antcalc 80 25
+  wait_for_text "Gib bitte die Ziffer ein : "
+  if [[ "$keys" == signal* ]]; then
+    shell=$(t display -p '#{pane_pid}')
+    pid=$(pgrep -P "$shell" -x antcalc) || fail "no antcalc process under the pane's shell"
+    kill -s "${keys#signal }" "$pid"
+  else
+    # shellcheck disable=SC2086
+    t send-keys $keys
+  fi
+  actual=$(wait_for_status)
+  [[ "$actual" == "$status" ]] || fail "$keys: exit status $actual, expected $status"
+  expect_settings_restored
+  if [[ -n "$visible" ]]; then
+    t capture-pane -p | grep -qxF -- "$visible" || fail "$keys: '$visible' not visible after the end"
+  fi
+  # The menu must be gone: the alternate screen was left.
+  t capture-pane -p | grep -qF "Parabolspiegelberechnung" && fail "$keys: the menu is still on the screen"
+done
+echo "ok"
