@@ -1,16 +1,22 @@
-// Renders the two diagrams as the VGA adapter shows them into PNG files for
-// the README, with the program's own drawing code.
+// Renders the README pictures with the program's own drawing code: the two
+// diagrams as the VGA adapter shows them, and three text screens of the
+// program run on a script of keys, in the 8 x 8 font with its rows doubled.
 //
 //   render_pictures OUTPUT_FOLDER
 //
-// writes OUTPUT_FOLDER/parabola_diagram.png and OUTPUT_FOLDER/yagi_diagram.png.
+// writes parabola_diagram.png, yagi_diagram.png, main_menu.png,
+// parabola_table.png and yagi_results.png into OUTPUT_FOLDER.
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include "parabola/parabola_diagram.h"
+#include "platform/font8x8.h"
 #include "platform/graphics.h"
 #include "platform/png_image.h"
+#include "platform/script_front_end.h"
+#include "shell/main_program.h"
 #include "yagi/yagi_compute.h"
 #include "yagi/yagi_data.h"
 #include "yagi/yagi_diagram.h"
@@ -26,17 +32,51 @@ antcalc::YagiData ExampleYagi() {
   return data;
 }
 
-bool WritePicture(const std::string& path) {
-  const std::string png = antcalc::EncodePalettePng(antcalc::CurrentFrameBuffer(), 0, 0);
+bool WritePng(const std::string& path, const std::string& png) {
   std::ofstream out(path, std::ios::binary);
   out.write(png.data(), static_cast<std::streamsize>(png.size()));
-  antcalc::CloseGraphicsDevice();
   if (png.empty() || !out) {
     std::cerr << "render_pictures: cannot write " << path << "\n";
     return false;
   }
   std::cout << path << "\n";
   return true;
+}
+
+bool WritePicture(const std::string& path) {
+  const std::string png = antcalc::EncodePalettePng(antcalc::CurrentFrameBuffer(), 0, 0);
+  antcalc::CloseGraphicsDevice();
+  return WritePng(path, png);
+}
+
+// A text screen as a VGA text mode shows it: 8 x 16 pixels a cell.
+antcalc::FrameBuffer RenderTextScreen(const antcalc::ScreenBuffer& screen) {
+  antcalc::FrameBuffer picture = antcalc::MakeFrameBuffer(640, 400, 0);
+  for (int row = 0; row < antcalc::ScreenBuffer::kRows; ++row)
+    for (int column = 0; column < antcalc::ScreenBuffer::kColumns; ++column) {
+      const antcalc::Cell& cell = screen.At(column, row);
+      const antcalc::Glyph8x8& glyph = antcalc::kFont8x8[cell.character];
+      const auto foreground = static_cast<std::uint8_t>(cell.attribute & 0x0F);
+      const auto background = static_cast<std::uint8_t>((cell.attribute >> 4) & 0x07);
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x) {
+          bool on = (glyph[static_cast<std::size_t>(y / 2)] >> (7 - x)) & 1;
+          antcalc::SetPixel(picture, column * 8 + x, row * 16 + y, on ? foreground : background);
+        }
+    }
+  return picture;
+}
+
+// The screen at the last wait for a key of the program run on `script`.
+bool WriteScreen(const std::string& path, std::string_view script) {
+  std::vector<antcalc::ScreenBuffer> screens;
+  antcalc::ScriptFrontEnd frontEnd(antcalc::ParseKeyScript(script), true, &screens);
+  try {
+    antcalc::RunAntcalc(frontEnd);
+  } catch (antcalc::ScriptExhausted&) {
+  }
+  if (screens.empty()) return false;
+  return WritePng(path, antcalc::EncodePalettePng(RenderTextScreen(screens.back()), 0, 0));
 }
 
 }  // namespace
@@ -54,5 +94,9 @@ int main(int argc, char** argv) {
 
   antcalc::RenderYagiDiagram(ExampleYagi());
   if (!WritePicture(folder + "/yagi_diagram.png")) return 1;
+
+  if (!WriteScreen(folder + "/main_menu.png", "")) return 1;
+  if (!WriteScreen(folder + "/parabola_table.png", "1\r 0.5\r0.5\r1296\rS\r")) return 1;
+  if (!WriteScreen(folder + "/yagi_results.png", "2\r 145\r10\r")) return 1;
   return 0;
 }

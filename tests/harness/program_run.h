@@ -10,43 +10,15 @@
 #include "platform/front_end.h"
 #include "platform/program_end.h"
 #include "platform/screen_buffer.h"
+#include "platform/script_front_end.h"
 
 namespace antcalc::test {
 
-// A script is typed text in UTF-8 with named keys in braces: {Enter} (also
-// "\r"), {Esc}, {Bs}, {Break}, {F1}..{F12}, {Up}, {Down}, {Left}, {Right},
-// {Home}, {End}, {PgUp}, {PgDn}, {Ins}, {Del}, {^A}..{^Z} for control keys.
+using antcalc::ScriptExhausted;
+using antcalc::ScriptFrontEnd;
+
+// A script in the form of ParseKeyScript; an unknown key name fails the test.
 std::vector<KeyEvent> ParseScript(std::string_view script);
-
-// Thrown at a wait for a key when the script has no keys left.
-struct ScriptExhausted {};
-
-// A front end that answers waits from a list of keys and keeps the screens.
-class ScriptFrontEnd : public FrontEnd {
- public:
-  ScriptFrontEnd(std::vector<KeyEvent> keys, bool colors, std::vector<ScreenBuffer>* screens,
-                 std::vector<Picture>* pictures = nullptr, int adapter = kAdapterCga)
-      : keys_(std::move(keys)),
-        colors_(colors),
-        screens_(screens),
-        pictures_(pictures),
-        adapter_(adapter) {}
-  bool HasColors() override { return colors_; }
-  KeyEvent WaitForKey(const ScreenBuffer& screen) override;
-  void Present(const ScreenBuffer& screen) override;
-  int DetectAdapter() override { return adapter_; }
-  KeyEvent WaitForKeyOnPicture(const Picture& picture) override;
-
- private:
-  KeyEvent NextKey();
-
-  std::vector<KeyEvent> keys_;
-  std::size_t next_ = 0;
-  bool colors_;
-  std::vector<ScreenBuffer>* screens_;
-  std::vector<Picture>* pictures_;
-  int adapter_;
-};
 
 struct ProgramRun {
   ProgramEnd end;
@@ -59,7 +31,7 @@ struct ProgramRun {
 
 struct RunOptions {
   bool colors = true;
-  std::string printerPath;  // empty: a fresh file in a temporary folder
+  std::string printerPath;    // empty: a fresh file in a temporary folder
   int adapter = kAdapterCga;  // what graphics detection reports
 };
 
