@@ -190,6 +190,7 @@ CursesFrontEnd::~CursesFrontEnd() {
 
 void CursesFrontEnd::Restore() {
   if (!active_) return;
+  RemovePicture();
   active_ = false;
   endwin();  // leaves the alternate screen, shows the cursor, resets colours
   delscreen(static_cast<SCREEN*>(screen_));
@@ -210,15 +211,20 @@ bool CursesFrontEnd::HasColors() {
 
 void CursesFrontEnd::Present(const ScreenBuffer& screen) {
   shown_ = screen;
+  if (picture_ || imageShown_) RemovePicture();
   if (active_) Draw();
 }
 
 void CursesFrontEnd::Draw() {
   if (!restingChosen_) ChooseRestingColors();
-  if (tooSmall_)
+  if (tooSmall_) {
     DrawNotice();
-  else
+  } else if (picture_) {
+    DrawPicture();
+    return;
+  } else {
     DrawScreen();
+  }
   wrefresh(stdscr);
 }
 
@@ -337,8 +343,29 @@ bool CursesFrontEnd::ReadKeys() {
   return true;
 }
 
+// Keys that arrived among the terminal's replies to a query.
+void CursesFrontEnd::TakeKeyBytes(std::string_view bytes) {
+  std::vector<KeyEvent> keys;
+  DecodeKeys(decoder_, bytes, keys);
+  queue_.insert(queue_.end(), keys.begin(), keys.end());
+}
+
 KeyEvent CursesFrontEnd::WaitForKey(const ScreenBuffer& screen) {
   Present(screen);
+  return NextKey();
+}
+
+KeyEvent CursesFrontEnd::WaitForKeyOnPicture(const Picture& picture) {
+  if (!probed_) ProbeGraphics();
+  picture_ = &picture;
+  if (active_) Draw();
+  KeyEvent key = NextKey();
+  // The picture stays on the terminal until the text screen replaces it.
+  picture_ = nullptr;
+  return key;
+}
+
+KeyEvent CursesFrontEnd::NextKey() {
   for (;;) {
     if (!tooSmall_ && !queue_.empty()) {
       const KeyEvent key = queue_.front();

@@ -15,6 +15,7 @@
 #include "platform/key_decoder.h"
 #include "platform/screen_buffer.h"
 #include "platform/terminal_colors.h"
+#include "platform/terminal_graphics.h"
 
 namespace antcalc {
 
@@ -36,6 +37,9 @@ class CursesFrontEnd : public FrontEnd {
   // SIGINT gives Ctrl-Break; SIGTERM and SIGHUP throw ProgramEnd.
   KeyEvent WaitForKey(const ScreenBuffer& screen) override;
   void Present(const ScreenBuffer& screen) override;
+  // Asks the terminal, once, whether it shows pixels (VGA) or not (CGA).
+  int DetectAdapter() override;
+  KeyEvent WaitForKeyOnPicture(const Picture& picture) override;
 
   // Gives the terminal back exactly as it was found. Safe to call twice.
   void Restore();
@@ -53,6 +57,15 @@ class CursesFrontEnd : public FrontEnd {
   Rendition LookOf(const Cell& cell) const;
   void Resize();
   bool ReadKeys();
+  void TakeKeyBytes(std::string_view bytes);
+  KeyEvent NextKey();
+
+  // Pictures (curses_pictures.cpp).
+  void ProbeGraphics();
+  void DrawPicture();
+  void DrawPictureInCells();
+  void SendPictureImage();
+  void RemovePicture();
 
   bool active_ = false;
   bool colors_ = false;
@@ -68,6 +81,12 @@ class CursesFrontEnd : public FrontEnd {
   std::deque<KeyEvent> queue_;
   std::vector<ColorPair> pairs_;  // index = ncurses pair number
   ColorPair resting_{7, 0};       // pair 0: the colours ncurses returns to
+
+  bool probed_ = false;
+  TerminalGraphics graphics_;
+  PictureProtocol protocol_ = PictureProtocol::Cells;
+  const Picture* picture_ = nullptr;  // shown while waiting on it
+  bool imageShown_ = false;           // an image is on the terminal's screen
 };
 
 }  // namespace antcalc
