@@ -21,19 +21,33 @@ void SetPixel(FrameBuffer& picture, int x, int y, std::uint8_t color) {
                  static_cast<std::size_t>(x)] = color;
 }
 
+// The source pixels [first, last) that target pixel t covers.
+static void SourceSpan(int t, int source, int target, int& first, int& last) {
+  first = static_cast<int>(static_cast<long long>(t) * source / target);
+  last = static_cast<int>(static_cast<long long>(t + 1) * source / target);
+  if (last <= first) last = first + 1;
+}
+
 FrameBuffer ScaleFrameBuffer(const FrameBuffer& picture, int width, int height) {
   FrameBuffer scaled = picture;
   scaled.Width = std::max(width, 0);
   scaled.Height = std::max(height, 0);
   scaled.Pixels.assign(static_cast<std::size_t>(scaled.Width) * scaled.Height, picture.Background);
   if (picture.Width <= 0 || picture.Height <= 0) return scaled;
-  std::vector<int> sourceX(static_cast<std::size_t>(scaled.Width));
-  for (int x = 0; x < scaled.Width; ++x)
-    sourceX[x] = static_cast<int>(static_cast<long long>(x) * picture.Width / scaled.Width);
   std::size_t i = 0;
   for (int y = 0; y < scaled.Height; ++y) {
-    const int sy = static_cast<int>(static_cast<long long>(y) * picture.Height / scaled.Height);
-    for (int x = 0; x < scaled.Width; ++x) scaled.Pixels[i++] = picture.At(sourceX[x], sy);
+    int y0, y1;
+    SourceSpan(y, picture.Height, scaled.Height, y0, y1);
+    for (int x = 0; x < scaled.Width; ++x) {
+      int x0, x1;
+      SourceSpan(x, picture.Width, scaled.Width, x0, x1);
+      // A drawn pixel wins over the background, so that lines one pixel
+      // wide survive shrinking.
+      std::uint8_t color = picture.At(x0, y0);
+      for (int sy = y0; sy < y1 && color == picture.Background; ++sy)
+        for (int sx = x0; sx < x1 && color == picture.Background; ++sx) color = picture.At(sx, sy);
+      scaled.Pixels[i++] = color;
+    }
   }
   return scaled;
 }

@@ -57,8 +57,9 @@ FrameBuffer MakeFrameBuffer(int width, int height, std::uint8_t background);
 // dropped here, so the primitives need no clipping of their own.
 void SetPixel(FrameBuffer& picture, int x, int y, std::uint8_t color);
 
-// The picture scaled to width x height by nearest neighbour: target pixel t
-// takes source pixel t * source / target.
+// The picture scaled to width x height: each target pixel takes the pixels
+// of the source it covers, a drawn one before the background, so thin lines
+// and text strokes are kept when the picture shrinks.
 FrameBuffer ScaleFrameBuffer(const FrameBuffer& picture, int width, int height);
 
 // A text as the graphics device drew it, for showing it as characters where

@@ -20,6 +20,18 @@ TEST(PictureEncoding, ScalingKeepsNearestPixels) {
   EXPECT_EQ(scaled.Pixels, (std::vector<std::uint8_t>{1, 1, 1, 1, 14, 14, 14, 14}));
 }
 
+TEST(PictureEncoding, ShrinkingKeepsLinesOnePixelWide) {
+  FrameBuffer picture = MakeFrameBuffer(640, 480, 1);
+  for (int x = 0; x < 640; ++x) SetPixel(picture, x, 101, 14);  // one row
+  for (int y = 0; y < 480; ++y) SetPixel(picture, 333, y, 14);  // one column
+  FrameBuffer shrunk = ScaleFrameBuffer(picture, 560, 432);
+  int rows = 0, columns = 0;
+  for (int y = 0; y < 432; ++y) rows += shrunk.At(0, y) == 14;
+  for (int x = 0; x < 560; ++x) columns += shrunk.At(x, 0) == 14;
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(columns, 1);
+}
+
 TEST(PictureEncoding, SixelCarriesTheExactPalette) {
   std::string sixel = EncodeSixel(TwoColours());
   ASSERT_FALSE(sixel.empty());
