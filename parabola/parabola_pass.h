@@ -2,6 +2,7 @@
 // dialogue, its questions, its result screens and its report.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "parabola/parabola_data.h"
@@ -29,6 +30,11 @@ char AskYesNo(std::string_view question, int column, int row);
 // gain screen, from which a nested pass may start.
 void ShowDepthTable(ParabolaData& data);
 void ShowParabolaGain(ParabolaData& data);
+
+// One half of a depth table line, the same on the screen and on paper: an
+// even row fills the left half (15 + 3 + 12 + 3 columns), an odd row the
+// right half (12 + 3 + 12 + 3).
+std::string DepthHalfLine(const DepthRow& row, bool left);
 
 // The report on the printer channel. A printer failure stops it where it
 // failed and is shown on row 24; the pass goes on.

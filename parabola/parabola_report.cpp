@@ -40,12 +40,8 @@ void WriteReport(const ParabolaData& data) {
   PrinterWriteLineEnd();
   // The table lines are those of the screen.
   for (int i = 0; i <= data.RowCount; ++i) {
-    const DepthRow& row = data.DepthTable[i];
     bool left = i % 2 == 0;
-    PrinterWriteFixed(row.AxisDistance, left ? 15 : 12, 0);
-    PrinterWriteText(" cm");
-    PrinterWriteFixed(row.Depth, 12, 2);
-    PrinterWriteText(" cm");
+    PrinterWriteText(DepthHalfLine(data.DepthTable[i], left));
     if (!left) PrinterWriteLineEnd();
   }
   // Ends a last line holding one even row, or leaves an empty line.

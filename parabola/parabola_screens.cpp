@@ -6,6 +6,11 @@
 
 namespace antcalc {
 
+std::string DepthHalfLine(const DepthRow& row, bool left) {
+  return FormatFixed(row.AxisDistance, left ? 15 : 12, 0) + " cm" + FormatFixed(row.Depth, 12, 2) +
+         " cm";
+}
+
 void ShowDepthTable(ParabolaData& data) {
   // Inside the screen frame, without clearing: the inputs stay in view, and
   // a long table scrolls within the frame.
@@ -15,12 +20,8 @@ void ShowDepthTable(ParabolaData& data) {
   WriteLineEnd();
   // Two rows to a line: even rows on the left, odd rows on the right.
   for (int i = 0; i <= data.RowCount; ++i) {
-    const DepthRow& row = data.DepthTable[i];
     bool left = i % 2 == 0;
-    WriteFixed(row.AxisDistance, left ? 15 : 12, 0);
-    WriteText(" cm");
-    WriteFixed(row.Depth, 12, 2);
-    WriteText(" cm");
+    WriteText(DepthHalfLine(data.DepthTable[i], left));
     if (!left) WriteLineEnd();
   }
   SetWindow(1, 1, 80, 25);
