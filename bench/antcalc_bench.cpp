@@ -1,6 +1,7 @@
 // make bench: how fast antcalc shows its menu on a real pseudo-terminal and
-// how many bytes it sends, against the targets. Not a test: it prints
-// figures and never fails the build.
+// how many bytes it sends, then the same for its diagrams (diagram_bench.cpp),
+// against the targets. Not a test: it prints figures and never fails the
+// build.
 #include <signal.h>
 #include <sys/wait.h>
 
@@ -10,11 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "diagram_bench.h"
 #include "pty_session.h"
 #include "terminal_model.h"
 
 namespace antcalc::bench {
 namespace {
+
+using harness::Finish;
+using harness::PtySession;
+using harness::ReadSome;
+using harness::Spawn;
+using harness::TerminalModel;
+using harness::Type;
 
 constexpr int kColumns = 80, kRows = 25;
 constexpr int kRuns = 20;
@@ -177,5 +186,5 @@ int main() {
   std::printf("bytes for one echoed key        %6zu, target at most 16: %s   (%s)\n",
               first.echoBytes.size(), Verdict(first.echoBytes.size() <= 16),
               Visible(first.echoBytes).c_str());
-  return 0;
+  return RunDiagramBench() ? 0 : 1;
 }

@@ -1,13 +1,14 @@
 // Just enough of a VT100/xterm screen to tell when a program's output has
 // drawn a screen: the characters at each cell and the cursor, from the
-// sequences ncurses sends for xterm-256color. Attributes are ignored.
+// sequences ncurses sends for xterm-256color. Attributes are ignored, and
+// images (sixel, kitty graphics) are skipped.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace antcalc::bench {
+namespace antcalc::harness {
 
 class TerminalModel {
  public:
@@ -17,6 +18,8 @@ class TerminalModel {
 
   // Row (0-based) as UTF-8 text, trailing blanks kept.
   std::string Row(int row) const;
+  int Columns() const { return columns_; }
+  int Rows() const { return rows_; }
   char32_t At(int column, int row) const { return cells_[Index(column, row)]; }
   int CursorColumn() const { return column_; }
   int CursorRow() const { return row_; }
@@ -48,4 +51,4 @@ class TerminalModel {
   int utf8Pending_ = 0;
 };
 
-}  // namespace antcalc::bench
+}  // namespace antcalc::harness

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,14 +13,22 @@
 #include <cstdlib>
 #include <stdexcept>
 
-namespace antcalc::bench {
+namespace antcalc::harness {
 
-PtySession Spawn(const char* path, int columns, int rows) {
-  struct winsize size {};
-  size.ws_col = static_cast<unsigned short>(columns);
-  size.ws_row = static_cast<unsigned short>(rows);
+namespace {
+
+constexpr int kHangUpGraceMs = 3000;
+
+}  // namespace
+
+PtySession Spawn(const char* path, PtySize size) {
+  struct winsize window {};
+  window.ws_col = static_cast<unsigned short>(size.columns);
+  window.ws_row = static_cast<unsigned short>(size.rows);
+  window.ws_xpixel = static_cast<unsigned short>(size.pixelWidth);
+  window.ws_ypixel = static_cast<unsigned short>(size.pixelHeight);
   PtySession session;
-  session.pid = forkpty(&session.master, nullptr, nullptr, &size);
+  session.pid = forkpty(&session.master, nullptr, nullptr, &window);
   if (session.pid < 0) throw std::runtime_error("forkpty failed");
   if (session.pid == 0) {
     setenv("TERM", "xterm-256color", 1);
@@ -29,6 +38,10 @@ PtySession Spawn(const char* path, int columns, int rows) {
     _exit(127);
   }
   return session;
+}
+
+PtySession Spawn(const char* path, int columns, int rows) {
+  return Spawn(path, PtySize{columns, rows});
 }
 
 bool ReadSome(PtySession& session, std::string& out, int timeoutMs) {
@@ -51,9 +64,22 @@ int Finish(PtySession& session) {
   int status = 0;
   if (session.master >= 0) close(session.master);
   session.master = -1;
-  if (session.pid > 0) waitpid(session.pid, &status, 0);
+  if (session.pid > 0) {
+    bool ended = false;
+    for (int waited = 0; waited < kHangUpGraceMs && !ended; waited += 10) {
+      ended = waitpid(session.pid, &status, WNOHANG) == session.pid;
+      if (!ended) {
+        const timespec pause{0, 10'000'000};
+        nanosleep(&pause, nullptr);
+      }
+    }
+    if (!ended) {
+      kill(session.pid, SIGKILL);
+      waitpid(session.pid, &status, 0);
+    }
+  }
   session.pid = -1;
   return status;
 }
 
-}  // namespace antcalc::bench
+}  // namespace antcalc::harness

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace antcalc::bench {
+namespace antcalc::harness {
 
 TerminalModel::TerminalModel(int columns, int rows)
     : columns_(columns), rows_(rows), cells_(static_cast<std::size_t>(columns * rows), U' ') {}
@@ -45,7 +45,7 @@ void TerminalModel::Feed(std::string_view bytes) {
           parameters_.push_back(ch);
         }
         break;
-      case State::String:  // OSC, DCS: up to BEL or ESC backslash
+      case State::String:  // OSC, DCS, APC: up to BEL or ESC backslash
         if (b == 0x07 || (stringEscape_ && b == '\\')) state_ = State::Ground;
         stringEscape_ = b == 0x1B;
         break;
@@ -113,7 +113,8 @@ void TerminalModel::Escape(char c) {
       state_ = State::Csi;
       break;
     case ']':
-    case 'P':
+    case 'P':  // sixel images
+    case '_':  // kitty graphics
       stringEscape_ = false;
       state_ = State::String;
       break;
@@ -212,4 +213,4 @@ void TerminalModel::CsiDispatch(char final) {
   }
 }
 
-}  // namespace antcalc::bench
+}  // namespace antcalc::harness

@@ -1,5 +1,6 @@
 // A program started on a fresh pseudo-terminal of a given size, as a
 // terminal emulator would start it, with the bytes it writes read back.
+// Shared by the pty tests and the benchmark.
 #pragma once
 
 #include <sys/types.h>
@@ -7,14 +8,20 @@
 #include <string>
 #include <string_view>
 
-namespace antcalc::bench {
+namespace antcalc::harness {
 
 struct PtySession {
   pid_t pid = -1;
   int master = -1;  // the terminal side: read output, write keys
 };
 
+struct PtySize {
+  int columns = 80, rows = 25;
+  int pixelWidth = 0, pixelHeight = 0;  // the text area in pixels; 0: not told
+};
+
 // Starts `path` with TERM=xterm-256color and a UTF-8 locale.
+PtySession Spawn(const char* path, PtySize size);
 PtySession Spawn(const char* path, int columns, int rows);
 
 // Appends what the program writes within `timeoutMs` of silence (one read
@@ -23,7 +30,9 @@ bool ReadSome(PtySession& session, std::string& out, int timeoutMs);
 
 void Type(PtySession& session, std::string_view keys);
 
-// Closes the terminal side and returns the program's wait status.
+// Closes the terminal side (the program gets a hang-up) and returns the
+// program's wait status; a program still running after a few seconds is
+// killed, so a hung program cannot hold a test.
 int Finish(PtySession& session);
 
-}  // namespace antcalc::bench
+}  // namespace antcalc::harness

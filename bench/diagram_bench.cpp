@@ -1,0 +1,240 @@
+#include "diagram_bench.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fake_terminal.h"
+
+namespace antcalc::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using harness::FakeTerminal;
+
+constexpr int kRuns = 10;
+constexpr int kGiveUpMs = 5000;
+constexpr int kQuietMs = 100;  // silence after which the cell drawing counts as sent
+constexpr int kDrainMs = 30;   // silence before the key: the screen before it is sent
+// 80 x 25 cells on 800 x 520 pixels (25 rows of 20 px and a border): the
+// pixel size an xterm gives through the window-size ioctl.
+constexpr harness::PtySize kWindow{80, 25, 800, 520};
+constexpr double kTargetMs = 30;
+constexpr std::size_t kTargetBytes = 60 * 1024;
+
+enum class Way { Sixel, Kitty, Cells };
+
+struct WayCase {
+  const char* name;
+  harness::TerminalAnswers (*answers)();
+  Way way;
+};
+
+const WayCase kWays[] = {
+    {"sixel (xterm 379)", harness::Xterm379Vt340, Way::Sixel},
+    {"kitty (kitty 0.26.5)", harness::Kitty0265, Way::Kitty},
+    {"cells (tmux)", harness::Tmux, Way::Cells},
+};
+
+// How to reach a diagram from the main menu: the screens with the keys
+// typed at each, the last key opening the diagram.
+struct Step {
+  const char* shows;
+  const char* keys;
+};
+
+struct DiagramCase {
+  const char* name;
+  std::vector<Step> steps;
+};
+
+const DiagramCase kDiagrams[] = {
+    {"dish", {{"Gib bitte die Ziffer ein : ", "1"}, {"Gib bitte die Ziffer ein : 1", "\r"}}},
+    {"yagi",
+     {{"Gib bitte die Ziffer ein : ", "2\r"},
+      {"Konstruktions-Voraussetzungen", "x"},
+      {"Welche Mitten-Frequenz (MHz):", "145\r"},
+      {"Wieviel Elemente ( 3 - 15 ) :", "10\r"},
+      {" Grafische Darstellung ? ", "j"}}},
+};
+
+struct DiagramRun {
+  bool ok = false;
+  double ms = 0;
+  std::size_t bytes = 0;       // everything from the key to the diagram's end
+  std::size_t imageBytes = 0;  // of which the image
+  int width = 0, height = 0;   // the image's pixels
+};
+
+double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Sixel raster attributes: "Pan;Pad;Ph;Pv right after the 'q'.
+void SixelSize(std::string_view image, int& width, int& height) {
+  const std::size_t q = image.find('q');
+  if (q == std::string_view::npos || image.substr(q + 1, 1) != "\"") return;
+  int aspectNumerator = 0, aspectDenominator = 0;
+  const std::string attributes(image.substr(q + 2, 32));
+  std::sscanf(attributes.c_str(), "%d;%d;%d;%d", &aspectNumerator, &aspectDenominator, &width,
+              &height);
+}
+
+int Base64Value(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  return c == '+' ? 62 : c == '/' ? 63 : 0;
+}
+
+// The PNG's width and height from the IHDR at bytes 16..23 of the first
+// chunk's payload.
+void KittySize(std::string_view image, int& width, int& height) {
+  const std::size_t semicolon = image.find(';');
+  if (semicolon == std::string_view::npos || image.size() < semicolon + 33) return;
+  std::string png;
+  const std::string_view digits = image.substr(semicolon + 1, 32);
+  for (std::size_t i = 0; i + 3 < digits.size(); i += 4) {
+    const int v = Base64Value(digits[i]) << 18 | Base64Value(digits[i + 1]) << 12 |
+                  Base64Value(digits[i + 2]) << 6 | Base64Value(digits[i + 3]);
+    png += static_cast<char>(v >> 16);
+    png += static_cast<char>((v >> 8) & 255);
+    png += static_cast<char>(v & 255);
+  }
+  auto number = [&](std::size_t at) {
+    int value = 0;
+    for (std::size_t i = at; i < at + 4; ++i)
+      value = value << 8 | static_cast<unsigned char>(png[i]);
+    return value;
+  };
+  width = number(16);
+  height = number(20);
+}
+
+// Sends the keys that lead to the diagram, all but the last; each after its
+// screen is shown and the program has gone quiet.
+bool ReachDiagram(FakeTerminal& t, const DiagramCase& diagram) {
+  for (std::size_t i = 0; i < diagram.steps.size(); ++i) {
+    const Step& step = diagram.steps[i];
+    const bool shown = harness::ReadUntil(t, kGiveUpMs, [&](const FakeTerminal& f) {
+      return f.screen.Idle() && harness::ScreenShows(f.screen, step.shows);
+    });
+    if (!shown) return false;
+    std::size_t size = 0;
+    do {
+      size = t.output.size();
+    } while (harness::ReadOutput(t, kDrainMs) && t.output.size() != size);
+    if (i + 1 < diagram.steps.size()) harness::Type(t.session, step.keys);
+  }
+  return true;
+}
+
+DiagramRun RunOnce(const DiagramCase& diagram, const WayCase& way) {
+  DiagramRun run;
+  FakeTerminal t = harness::StartOnFakeTerminal(ANTCALC_BINARY, way.answers(), kWindow);
+  if (!ReachDiagram(t, diagram)) {
+    harness::Finish(t.session);
+    return run;
+  }
+  const std::size_t keyAt = t.output.size();
+  const auto start = Clock::now();
+  harness::Type(t.session, diagram.steps.back().keys);
+  Clock::time_point end{};
+  harness::ByteSpan image;
+  bool done = false;
+  while (!done && MillisecondsBetween(start, Clock::now()) < kGiveUpMs) {
+    if (!harness::ReadOutput(t, 50)) break;
+    const auto now = Clock::now();
+    switch (way.way) {
+      case Way::Sixel:
+        image = harness::FindSixelImage(t.output, keyAt);
+        done = image.Complete();
+        break;
+      case Way::Kitty:
+        image = harness::FindKittyImage(t.output, keyAt);
+        done = image.Complete();
+        break;
+      case Way::Cells:
+        done = t.screen.Idle() && harness::BrailleCells(t.screen) > 100;
+        break;
+    }
+    if (done) end = now;
+  }
+  if (done && way.way == Way::Cells) {
+    // Sent once nothing more comes; the time is that of the last bytes.
+    std::size_t size = t.output.size();
+    while (harness::ReadOutput(t, kQuietMs) && t.output.size() != size) {
+      size = t.output.size();
+      end = Clock::now();
+    }
+  }
+  if (done) {
+    run.ok = true;
+    run.ms = MillisecondsBetween(start, end);
+    run.bytes = (image.Complete() ? image.end : t.output.size()) - keyAt;
+    if (image.Complete()) {
+      const std::string_view bytes(t.output.data() + image.begin, image.end - image.begin);
+      run.imageBytes = bytes.size();
+      if (way.way == Way::Sixel) SixelSize(bytes, run.width, run.height);
+      if (way.way == Way::Kitty) KittySize(bytes, run.width, run.height);
+    }
+  }
+  harness::Finish(t.session);
+  return run;
+}
+
+const char* Verdict(bool met) {
+  return met ? "met" : "MISSED";
+}
+
+}  // namespace
+
+bool RunDiagramBench() {
+  std::printf(
+      "\ndiagrams on the pty, 80 x 25 cells on %d x %d pixels, %d runs each, from the key that\n"
+      "opens the diagram (the terminal is asked at that first diagram) to its last byte\n\n",
+      kWindow.pixelWidth, kWindow.pixelHeight, kRuns);
+  std::printf("%-5s %-21s %9s %8s %8s %8s  %s\n", "", "shown as", "median", "min", "bytes", "image",
+              "picture");
+  bool allMet = true;
+  for (const DiagramCase& diagram : kDiagrams) {
+    for (const WayCase& way : kWays) {
+      std::vector<double> ms;
+      DiagramRun first;
+      for (int i = 0; i < kRuns; ++i) {
+        const DiagramRun run = RunOnce(diagram, way);
+        if (!run.ok) {
+          std::fprintf(stderr, "the %s diagram did not arrive as %s (run %d)\n", diagram.name,
+                       way.name, i + 1);
+          return false;
+        }
+        if (i == 0) first = run;
+        ms.push_back(run.ms);
+      }
+      const double median = Median(ms);
+      const bool met = median <= kTargetMs && first.bytes <= kTargetBytes;
+      allMet = allMet && met;
+      std::string picture = way.way == Way::Cells ? "80 x 25 cells"
+                                                  : std::to_string(first.width) + " x " +
+                                                        std::to_string(first.height) + " px";
+      std::printf("%-5s %-21s %6.2f ms %8.2f %8zu %8zu  %-14s %s\n", diagram.name, way.name, median,
+                  *std::min_element(ms.begin(), ms.end()), first.bytes, first.imageBytes,
+                  picture.c_str(), Verdict(met));
+    }
+  }
+  std::printf("  targets: at most %.0f ms and at most %zu bytes (60 KB) each: %s\n", kTargetMs,
+              kTargetBytes, Verdict(allMet));
+  return true;
+}
+
+}  // namespace antcalc::bench

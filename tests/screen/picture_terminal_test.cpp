@@ -1,0 +1,140 @@
+// The built program on a pty, with a fake terminal that answers the
+// capability queries the way real terminals do: the dish diagram arrives as
+// a sixel image, a kitty image or braille cells, and a key closes it.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "harness/fake_terminal.h"
+
+namespace antcalc {
+namespace {
+
+using harness::ByteSpan;
+using harness::FakeTerminal;
+using harness::TerminalAnswers;
+
+// Bounds, not expectations: each wait ends as soon as its output is there.
+constexpr int kMenuMs = 5000;
+constexpr int kDiagramMs = 5000;
+// 80 x 25 cells on 800 x 520 pixels (25 rows of 20 px and a border), as the
+// window-size ioctl of an xterm tells it.
+constexpr harness::PtySize kWindow{80, 25, 800, 520};
+
+enum class Shown { Sixel, Kitty, Cells };
+
+struct TerminalCase {
+  const char* name;
+  TerminalAnswers (*answers)();
+  Shown shown;
+  const char* imageHeader;  // how the image must begin (a sixel's after its 'q')
+};
+
+void PrintTo(const TerminalCase& terminalCase, std::ostream* out) {
+  *out << terminalCase.name;
+}
+
+const TerminalCase kTerminals[] = {
+    // xterm tells no cell size: the ioctl's 800 x 520 gives 10 x 20 cells,
+    // the image covers 24 rows of them.
+    {"Xterm", harness::Xterm379Vt340, Shown::Sixel, "\"1;1;800;480"},
+    {"Kitty", harness::Kitty0265, Shown::Kitty, "\x1b_Ga=T,f=100,q=2,C=1,i=4372,c=80,r=24,"},
+    {"Tmux", harness::Tmux, Shown::Cells, ""},
+    {"Silent", harness::SilentTerminal, Shown::Cells, ""},
+};
+
+// The end of the output with escapes made visible, for failure messages.
+std::string Tail(const FakeTerminal& terminal) {
+  const std::string& out = terminal.output;
+  std::string text;
+  for (std::size_t i = out.size() > 600 ? out.size() - 600 : 0; i < out.size(); ++i) {
+    const auto c = static_cast<unsigned char>(out[i]);
+    if (c == 0x1b)
+      text += "\\e";
+    else if (c < 0x20)
+      text += "^" + std::string(1, static_cast<char>(c + 64));
+    else
+      text += static_cast<char>(c);
+  }
+  std::string screen;
+  for (int row = 0; row < terminal.screen.Rows(); ++row) screen += terminal.screen.Row(row) + "\n";
+  return "output ends: " + text + "\nscreen:\n" + screen;
+}
+
+bool DiagramInCells(const FakeTerminal& terminal) {
+  return terminal.screen.Idle() && harness::BrailleCells(terminal.screen) > 100 &&
+         harness::ScreenShows(terminal.screen, "Entwurf eines Parabol-Reflektors") &&
+         harness::ScreenShows(terminal.screen, "Beliebige Taste zum Fortfahren ...");
+}
+
+class PictureTerminal : public testing::TestWithParam<TerminalCase> {
+ protected:
+  void TearDown() override { harness::Finish(terminal_.session); }
+  FakeTerminal terminal_;
+};
+
+TEST_P(PictureTerminal, DishDiagramComesTheWayTheTerminalShowsIt) {
+  const TerminalCase& terminalCase = GetParam();
+  terminal_ = harness::StartOnFakeTerminal(ANTCALC_BINARY, terminalCase.answers(), kWindow);
+  FakeTerminal& t = terminal_;
+  ASSERT_TRUE(harness::ReadUntil(t, kMenuMs, [](const FakeTerminal& f) {
+    return f.screen.Idle() && harness::ScreenShows(f.screen, "Gib bitte die Ziffer ein : ");
+  })) << Tail(t);
+  EXPECT_FALSE(t.asked) << "the terminal is asked only at the first diagram";
+
+  const std::size_t keyAt = t.output.size();
+  harness::Type(t.session, "1\r");
+  ByteSpan image;
+  switch (terminalCase.shown) {
+    case Shown::Sixel:
+      ASSERT_TRUE(harness::ReadUntil(t, kDiagramMs, [&](const FakeTerminal& f) {
+        return harness::FindSixelImage(f.output, keyAt).Complete();
+      })) << Tail(t);
+      image = harness::FindSixelImage(t.output, keyAt);
+      break;
+    case Shown::Kitty:
+      ASSERT_TRUE(harness::ReadUntil(t, kDiagramMs, [&](const FakeTerminal& f) {
+        return harness::FindKittyImage(f.output, keyAt).Complete();
+      })) << Tail(t);
+      image = harness::FindKittyImage(t.output, keyAt);
+      break;
+    case Shown::Cells:
+      ASSERT_TRUE(harness::ReadUntil(t, kDiagramMs, DiagramInCells)) << Tail(t);
+      break;
+  }
+  EXPECT_TRUE(t.asked);
+  if (image.Complete()) {
+    const std::string header = terminalCase.imageHeader;
+    const std::size_t at =
+        terminalCase.shown == Shown::Sixel ? t.output.find('q', image.begin) + 1 : image.begin;
+    EXPECT_EQ(t.output.substr(at, header.size()), header);
+    EXPECT_EQ(harness::BrailleCells(t.screen), 0) << Tail(t);
+  }
+  if (terminalCase.shown != Shown::Sixel) {
+    EXPECT_EQ(harness::FindSixelImage(t.output, keyAt).begin, std::string::npos);
+  }
+  if (terminalCase.shown != Shown::Kitty) {
+    EXPECT_EQ(harness::FindKittyImage(t.output, keyAt).begin, std::string::npos);
+  }
+
+  // Any key closes the diagram and the dialogue's text screen comes back.
+  const std::size_t closeAt = t.output.size();
+  harness::Type(t.session, "x");
+  ASSERT_TRUE(harness::ReadUntil(t, kDiagramMs, [](const FakeTerminal& f) {
+    return f.screen.Idle() && harness::BrailleCells(f.screen) == 0 &&
+           harness::ScreenShows(f.screen, "Durchmesser des Reflektors in Meter (max. 2.5 m):");
+  })) << Tail(t);
+  // A screen clear does not remove a kitty image: it is deleted by its id.
+  const bool deleted = t.output.find("\x1b_Ga=d,d=I,q=2,i=4372", closeAt) != std::string::npos;
+  EXPECT_EQ(deleted, terminalCase.shown == Shown::Kitty);
+}
+
+std::string CaseName(const testing::TestParamInfo<TerminalCase>& param) {
+  return param.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, PictureTerminal, testing::ValuesIn(kTerminals), CaseName);
+
+}  // namespace
+}  // namespace antcalc
