@@ -49,21 +49,6 @@ double AskValue(int row, std::string_view prompt, RealCheck check) {
   return value;
 }
 
-// Blanks `count` echoed characters from (column, row) and puts back the sides
-// of the screen frame that a long echo ran over.
-void EraseEcho(int column, int row, int count) {
-  if (count == 0) return;
-  MoveCursor(column, row);
-  WriteText(std::string(static_cast<std::size_t>(count), ' '));
-  int lastRow = row + (column - 1 + count - 1) / kScreenColumns;
-  for (int r = row; r <= lastRow; ++r) {
-    MoveCursor(1, r);
-    WriteText("║");
-    MoveCursor(79, r);
-    WriteText("║");
-  }
-}
-
 }  // namespace
 
 void ReadParabolaInputs(ParabolaData& data) {
@@ -78,17 +63,11 @@ char AskOutputChoice() {
   for (;;) {
     MoveCursor(10, 8);
     WriteText(kOutputPrompt);
-    int column = CursorColumn();
-    int row = CursorRow();
-    // One typed line per answer: its first character counts, and reading it
-    // to its end tells how much was echoed.
-    char first = InputCharacter();
-    int typed = 0;
-    for (char ch = first; ch != '\r'; ch = InputCharacter()) ++typed;
+    // One typed line per answer: its first character counts.
+    char answer = UpperCase(InputCharacter());
     DiscardLine();
-    char answer = UpperCase(first);
     if (answer == 'S' || answer == 'D') return answer;
-    EraseEcho(column, row, typed);
+    EraseTypedLine();
   }
 }
 

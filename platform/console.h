@@ -70,6 +70,9 @@ long InputInteger(IntegerCheck check = nullptr);
 // line is used up.
 char InputCharacter();
 void DiscardLine();
+// Takes back the echo of the line typed last, restoring what it covered, and
+// puts the cursor where the typing began: a refused answer leaves no trace.
+void EraseTypedLine();
 
 // Hints shown on screen row 24 by the number questions.
 inline constexpr std::string_view kIntegerHint = "Bitte eine ganze Zahl eingeben";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/line_editor.h"
@@ -23,6 +24,14 @@ struct InputLine {
   bool open = false;  // false: used up, the next read types a new line
 };
 
+// What the echo of the line being typed wrote over, so that taking a
+// character back restores the screen under it (a frame it ran over, say).
+struct EchoCell {
+  int column, row;  // absolute, 1-based, when written
+  long scrolls;     // the console's scroll count then
+  Cell under;
+};
+
 struct ConsoleState {
   FrontEnd* frontEnd = nullptr;
   ScreenBuffer screen;
@@ -33,6 +42,9 @@ struct ConsoleState {
   LineEditor editor;
   InputLine input;
   bool hintShown = false;
+  long scrolls = 0;                 // how often a window scrolled, to follow the echo
+  std::vector<EchoCell> echo;       // of the line typed last, first character first
+  int echoColumn = 1, echoRow = 1;  // where its echo began, relative to the window
 };
 
 ConsoleState& Console();

@@ -18,6 +18,7 @@ ConsoleState& Console() {
 void StartConsole(FrontEnd& frontEnd) {
   ConsoleState& c = Console();
   c = ConsoleState{};
+  if (GraphicsDeviceOpen()) CloseGraphicsDevice();
   c.frontEnd = &frontEnd;
   SetAdapterDetector([] { return CurrentFrontEnd().DetectAdapter(); });
   // The attribute under the cursor, without blink.
@@ -74,6 +75,7 @@ int CursorRow() {
 // Scrolls the window's contents up one row; the new bottom row is blank.
 static void ScrollWindowUp() {
   ConsoleState& c = Console();
+  ++c.scrolls;
   const TextWindow& w = c.window;
   for (int y = w.top; y < w.bottom; ++y)
     for (int x = w.left; x <= w.right; ++x) c.screen.Put(x - 1, y - 1, c.screen.At(x - 1, y));

@@ -12,23 +12,27 @@ namespace antcalc {
 namespace {
 
 void EchoAppend(std::string_view text) {
-  for (char ch : text) PutCharacter(static_cast<std::uint8_t>(ch));
+  ConsoleState& c = Console();
+  for (char ch : text) {
+    int column = c.window.left + c.column - 1, row = c.window.top + c.row - 1;
+    c.echo.push_back(EchoCell{column, row, c.scrolls, c.screen.At(column - 1, row - 1)});
+    PutCharacter(static_cast<std::uint8_t>(ch));
+  }
 }
 
-// Takes back the last `count` echoed characters, following the echo back
-// over the rows it wrapped onto.
+// Takes back the last `count` echoed characters: the screen under each comes
+// back and the cursor goes to its place, following the echo over the rows it
+// wrapped onto and the scrolling it caused.
 void EchoErase(std::size_t count) {
   ConsoleState& c = Console();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (c.column > 1) {
-      --c.column;
-    } else if (c.row > 1) {
-      --c.row;
-      c.column = c.window.Width();
-    } else {
-      return;
-    }
-    c.screen.Put(c.window.left + c.column - 2, c.window.top + c.row - 2, Cell{' ', c.attribute});
+  for (std::size_t i = 0; i < count && !c.echo.empty(); ++i) {
+    EchoCell cell = c.echo.back();
+    c.echo.pop_back();
+    int row = cell.row - static_cast<int>(c.scrolls - cell.scrolls);
+    if (row < c.window.top) continue;  // scrolled out of the window
+    c.screen.Put(cell.column - 1, row - 1, cell.under);
+    c.column = cell.column - c.window.left + 1;
+    c.row = row - c.window.top + 1;
   }
 }
 
@@ -36,6 +40,9 @@ void EchoErase(std::size_t count) {
 std::string TypeLine() {
   ConsoleState& c = Console();
   c.pendingScan = -1;  // a line typed first drops a pending scan code
+  c.echo.clear();
+  c.echoColumn = c.column;
+  c.echoRow = c.row;
   for (;;) {
     LineEdit edit = HandleLineKey(c.editor, WaitForKeyEvent());
     EchoErase(edit.erase);
@@ -67,7 +74,7 @@ Number ReadNumber(Parse parse, Check check, std::string_view hint) {
       std::string line = TypeLine();
       if (std::all_of(line.begin(), line.end(), [](char ch) { return ch == ' '; })) {
         // Enter alone is no answer: the cursor stays in the field.
-        EchoErase(line.size());
+        EraseTypedLine();
         continue;
       }
       input = InputLine{std::move(line), 0, true};
@@ -89,9 +96,8 @@ Number ReadNumber(Parse parse, Check check, std::string_view hint) {
       return *value;
     }
     // Refused: the typed line is gone, its echo erased, the field blank again.
-    std::size_t echoed = input.text.size();
     input = InputLine{};
-    if (typedNow) EchoErase(echoed);
+    if (typedNow) EraseTypedLine();
     if (verdict->empty()) {
       if (c.hintShown) ClearHint();
     } else {
@@ -123,6 +129,14 @@ char InputCharacter() {
 
 void DiscardLine() {
   Console().input = InputLine{};
+}
+
+void EraseTypedLine() {
+  ConsoleState& c = Console();
+  // The first character's place is where typing began, followed through any
+  // scrolling; with nothing echoed, the start itself.
+  if (c.echo.empty()) MoveCursor(c.echoColumn, c.echoRow);
+  EchoErase(c.echo.size());
 }
 
 }  // namespace antcalc

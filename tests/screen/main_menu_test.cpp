@@ -85,11 +85,11 @@ TEST(MainMenu, AnyOtherKeyAtTheQuestionRedrawsTheMenu) {
 }
 
 TEST(MainMenu, ANonNumberIsRefusedAndTheMenuAsksAgain) {
-  for (std::string_view entry : {"1x", "1,0", "abc", "2147483648"}) {
+  for (std::string_view entry : {"1x", "1,0", "abc", "2147483648", "12345x"}) {
     test::ProgramRun run = RunProgram(std::string(entry) + "\r");
     ASSERT_FALSE(run.ended) << entry;
     const ScreenBuffer& screen = run.Last();
-    EXPECT_EQ(TextAt(screen, 53, 12, 3), "   ") << entry;
+    EXPECT_EQ(TextAt(screen, 53, 12, 4), "   ║") << entry;  // the box side comes back
     EXPECT_EQ(TextAt(screen, 3, 24, 30), "Bitte eine ganze Zahl eingeben") << entry;
     EXPECT_EQ(screen.cursorColumn + 1, 53);
     EXPECT_EQ(screen.cursorRow + 1, 12);

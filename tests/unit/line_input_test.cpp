@@ -89,6 +89,20 @@ TEST_F(LineInputTest, ARefusedEntryIsErasedAndHintedAndTheHintGoesOnAcceptance) 
   EXPECT_EQ(At(53, 12, 4), "2.5 ");
 }
 
+TEST_F(LineInputTest, ARefusedEntryGivesBackWhatItsEchoCovered) {
+  Start("1234x\r");
+  MoveCursor(78, 12);
+  WriteText("#");
+  MoveCursor(1, 13);
+  WriteText("%");
+  MoveCursor(77, 12);  // the echo runs over both and wraps
+  EXPECT_THROW(InputInteger(), test::ScriptExhausted);
+  EXPECT_EQ(At(77, 12, 4), " #  ");
+  EXPECT_EQ(At(1, 13, 2), "% ");
+  EXPECT_EQ(CursorColumn(), 77);
+  EXPECT_EQ(CursorRow(), 12);
+}
+
 TEST_F(LineInputTest, TheRealQuestionHasItsOwnHint) {
   Start("2,5\r");
   EXPECT_THROW(InputReal(), test::ScriptExhausted);
