@@ -63,6 +63,14 @@ int CanvasY(double cy) {
   return RoundHalfAway(cy * YScale);
 }
 
+void CanvasText(int cx, int cy, std::string_view utf8) {
+  DrawTextAt(CanvasX(cx), CanvasY(cy), utf8);
+}
+
+void CanvasLine(int cx1, int cy1, int cx2, int cy2) {
+  DrawLine(CanvasX(cx1), CanvasY(cy1), CanvasX(cx2), CanvasY(cy2));
+}
+
 void StartGraphics() {
   RegisterDisplayDriver(DriverFamily::EgaVga);
   RegisterDisplayDriver(DriverFamily::CgaMcga);

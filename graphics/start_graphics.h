@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace antcalc {
 
@@ -25,6 +26,10 @@ extern std::int16_t DrawColor;
 // scale factor rounded to the nearest whole number, halves away from zero.
 int CanvasX(double cx);
 int CanvasY(double cy);
+
+// Drawing at canvas coordinates: a text by its top-left corner, a line.
+void CanvasText(int cx, int cy, std::string_view utf8);
+void CanvasLine(int cx1, int cy1, int cx2, int cy2);
 
 // Opens graphics on the detected adapter in the mode that suits it, sets the
 // scale factors and DrawColor, selects DrawColor and thick solid lines, and

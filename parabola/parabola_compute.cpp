@@ -27,11 +27,23 @@ int RowCountFor(double diameter) {
   return static_cast<int>(std::trunc(diameter * 10));
 }
 
+// The value kept to 11 significant digits, the precision the program's
+// reals promise: a depth of exactly 8.45 cm comes out of the binary
+// arithmetic as 844.99999999999989 hundredths, which truncation would cut
+// to 8.44.
+static double ToElevenDigits(double value) {
+  if (value == 0 || !std::isfinite(value)) return value;
+  int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  double scale = std::pow(10.0, 10 - exponent);
+  if (!std::isfinite(scale) || !std::isfinite(value * scale)) return value;
+  return std::round(value * scale) / scale;
+}
+
 double DepthAt(int row, double focalLengthCm) {
   // The square of the axis distance is formed exactly as the integer
   // 25 x row^2 and only then taken as a real.
   std::int64_t square = 25 * static_cast<std::int64_t>(row) * row;
-  return std::trunc(static_cast<double>(square) / (4 * focalLengthCm) * 100) / 100;
+  return std::trunc(ToElevenDigits(static_cast<double>(square) / (4 * focalLengthCm) * 100)) / 100;
 }
 
 double GainFor(double radiusCm, double frequency) {

@@ -8,15 +8,6 @@ namespace antcalc {
 
 namespace {
 
-// Canvas coordinates to device; everything is drawn in DrawColor.
-void CanvasText(int cx, int cy, const char* text) {
-  DrawTextAt(CanvasX(cx), CanvasY(cy), text);
-}
-
-void CanvasLine(int cx1, int cy1, int cx2, int cy2) {
-  DrawLine(CanvasX(cx1), CanvasY(cy1), CanvasX(cx2), CanvasY(cy2));
-}
-
 void DrawLegend() {
   CanvasText(160, 8, "Entwurf eines Parabol-Reflektors");
   CanvasText(320, 24, "Definition der verwendeten Terme:");

@@ -93,7 +93,7 @@ void CursesFrontEnd::ProbeGraphics() {
 
 int CursesFrontEnd::DetectAdapter() {
   if (!probed_) ProbeGraphics();
-  return protocol_ == PictureProtocol::Cells ? kAdapterCga : kAdapterVga;
+  return protocol_ == PictureProtocol::Cells ? kCgaAdapter : kVgaAdapter;
 }
 
 void CursesFrontEnd::DrawPicture() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/frame_buffer.h"
+#include "platform/graphics.h"
 #include "platform/screen_buffer.h"
 
 namespace antcalc {
@@ -28,10 +29,6 @@ struct Picture {
   std::vector<DeviceText> texts;
 };
 
-// Display adapters as the graphics device numbers them.
-constexpr int kAdapterCga = 1;
-constexpr int kAdapterVga = 9;
-
 class FrontEnd {
  public:
   virtual ~FrontEnd() = default;
@@ -45,7 +42,7 @@ class FrontEnd {
   // The adapter that graphics detection reports: VGA when the terminal can
   // show pixels, CGA when pictures are drawn in the text cells (640 x 200
   // pixels then map onto 80 x 25 cells of 8 x 8).
-  virtual int DetectAdapter() { return kAdapterCga; }
+  virtual int DetectAdapter() { return kCgaAdapter; }
   // Shows the picture in place of the text screen, then waits for a key. The
   // next WaitForKey or Present removes it and shows the text screen again.
   virtual KeyEvent WaitForKeyOnPicture(const Picture& picture) {

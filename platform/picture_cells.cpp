@@ -58,11 +58,11 @@ DotBlock DotsOfCell(const Picture& picture, const std::vector<bool>& textMask, i
 void PlaceText(const Picture& picture, const DeviceText& text, PictureCells& cells) {
   const FrameBuffer& image = picture.frame;
   if (image.Width <= 0 || image.Height <= 0) return;
-  // Cell of the text's top-left pixel; a size-2 text stands on the row of
-  // its middle and keeps its letters two cells apart.
+  // The row of the text's top half-cell, so that a size-2 text along the
+  // bottom edge stays on the screen; a size-2 text keeps its letters two
+  // cells apart.
   int glyph = 8 * text.Size;
-  int row = (text.Y + glyph / 2) * 25 / image.Height;
-  if (text.Size == 1) row = (text.Y + 4) * 25 / image.Height;
+  int row = (text.Y + 4) * 25 / image.Height;
   for (std::size_t i = 0; i < text.Characters.size(); ++i) {
     int x = text.X + static_cast<int>(i) * glyph;
     int column = (x + 4) * 80 / image.Width;

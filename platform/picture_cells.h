@@ -18,8 +18,9 @@ struct PictureCell {
 using PictureCells = std::array<std::array<PictureCell, 80>, 25>;
 
 // Each cell stands for an (image width / 80) x (image height / 25) block of
-// pixels; its braille character has a dot for each quarter-column, eighth-row
-// part of the block that holds a pixel other than the background.
+// pixels; its braille character has 2 x 4 dots, one for each half-width,
+// quarter-height part of the block that holds a pixel other than the
+// background.
 PictureCells DrawPictureInCells(const Picture& picture);
 
 }  // namespace antcalc

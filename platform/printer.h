@@ -22,7 +22,10 @@ constexpr int kPrinterGeneralFailure = 162;
 // Where the printer channel goes; "LPT1" unless a test points it elsewhere.
 std::string& PrinterPath();
 
-// All of these throw PrinterFailure when the printer reports a failure.
+// The writes of the console (WriteText, WriteFixed, WriteLineEnd) for the
+// printer channel: the same field rules, their own names because the output
+// goes elsewhere. All of these throw PrinterFailure when the printer reports
+// a failure.
 void OpenPrinter();
 void ClosePrinter();
 // Closes the channel after a failure without reporting anything further.

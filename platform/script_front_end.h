@@ -23,7 +23,7 @@ struct ScriptExhausted {};
 class ScriptFrontEnd : public FrontEnd {
  public:
   ScriptFrontEnd(std::vector<KeyEvent> keys, bool colors, std::vector<ScreenBuffer>* screens,
-                 std::vector<Picture>* pictures = nullptr, int adapter = kAdapterCga)
+                 std::vector<Picture>* pictures = nullptr, int adapter = kCgaAdapter)
       : keys_(std::move(keys)),
         colors_(colors),
         screens_(screens),

@@ -11,10 +11,6 @@ namespace antcalc {
 
 namespace {
 
-void CanvasText(int cx, int cy, const std::string& text) {
-  DrawTextAt(CanvasX(cx), CanvasY(cy), text);
-}
-
 // The figures as text of limited length (see the table of the diagram).
 std::string ElementFigure(double cm) {
   return FormatFixed(cm, 5, 1, 6);
@@ -45,8 +41,8 @@ void DrawElements(int n) {
     DrawLine(k * s40, CanvasY(15) + k, k * s40, CanvasY(74) - k);
   }
   SetLineWidth(kSolidLine, 0, kThickWidth);
-  DrawLine(s40, CanvasY(44), n * s40, CanvasY(44));              // the boom
-  DrawLine(CanvasX(80), CanvasY(16), CanvasX(80), CanvasY(73));  // the radiator, thick
+  DrawLine(s40, CanvasY(44), n * s40, CanvasY(44));  // the boom
+  CanvasLine(80, 16, 80, 73);                        // the radiator, thick
 }
 
 void DrawNames(int n) {
@@ -65,7 +61,7 @@ void DrawFixedRows(const YagiData& data) {
   CanvasText(320, 112, "  * * * * * * *");
   CanvasText(320, 120, "S   - D 1 = " + DirectorFigure(data.DirectorSpacing[1]));
   SetLineWidth(kSolidLine, 0, kNormalWidth);
-  DrawLine(CanvasX(280), CanvasY(112), CanvasX(280), CanvasY(170));  // column separator
+  CanvasLine(280, 112, 280, 170);  // column separator
 }
 
 // Up to six directors fit the first columns; from seven on, directors 7 and

@@ -32,7 +32,7 @@ struct ProgramRun {
 struct RunOptions {
   bool colors = true;
   std::string printerPath;    // empty: a fresh file in a temporary folder
-  int adapter = kAdapterCga;  // what graphics detection reports
+  int adapter = kCgaAdapter;  // what graphics detection reports
 };
 
 ProgramRun RunProgram(std::string_view script, RunOptions options = {});

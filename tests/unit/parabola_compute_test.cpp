@@ -59,6 +59,13 @@ TEST(ComputeParabola, DepthsAreTruncatedToHundredthsNotRounded) {
   }
 }
 
+TEST(ComputeParabola, ExactDepthsAreNotCutByBinaryRoundOff) {
+  // 4225 / 500 = 8.45 and 12100 / 220 = 55 exactly; the binary arithmetic
+  // lands a hair below both.
+  EXPECT_DOUBLE_EQ(Computed(1.3, 1.25, 1296).DepthTable[13].Depth, 8.45);
+  EXPECT_DOUBLE_EQ(Computed(2.2, 0.55, 1296).DepthTable[22].Depth, 55.00);
+}
+
 TEST(ComputeParabola, TheSquareOfTheLargestTableIsExact) {
   // 25 x 20000^2 is beyond 32 bits; the depth at 1 km from the axis is exact.
   ParabolaData data = Computed(2000, 1, 1296);

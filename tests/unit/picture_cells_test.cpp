@@ -46,5 +46,12 @@ TEST(PictureCells, SizeTwoTextsKeepTheirLettersTwoCellsApart) {
   EXPECT_EQ(cells[1][23].foreground, 14);
 }
 
+TEST(PictureCells, ASizeTwoTextReachingPastTheBottomStaysOnTheLastRow) {
+  Picture picture = Blank640x200();
+  picture.texts.push_back({160, 193, 2, 14, "  Beliebige Taste  "});
+  PictureCells cells = DrawPictureInCells(picture);
+  EXPECT_EQ(cells[24][24].character, U'B');
+}
+
 }  // namespace
 }  // namespace antcalc
