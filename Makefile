@@ -1,5 +1,6 @@
 # The front door: make run, make test, make build, make bench.
 BUILD ?= build
+MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: all setup configure build run test bench test-sanitize clean format
