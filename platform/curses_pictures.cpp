@@ -29,8 +29,11 @@ namespace {
 // once, at its first diagram.
 constexpr int kProbeTimeoutMs = 400;
 constexpr int kKittyImageId = 4372;
-// Images cover 24 rows: one reaching the last row would scroll the screen.
+// Sixel and iTerm2 images cover 24 rows: one reaching the last row would
+// move the cursor below it and scroll the screen. A kitty image leaves the
+// cursor where it is (C=1), so it takes all 25.
 constexpr int kImageRows = 24;
+constexpr int kKittyImageRows = 25;
 
 long NowMs() {
   timespec now{};
@@ -118,11 +121,12 @@ void CursesFrontEnd::DrawPicture() {
 void CursesFrontEnd::SendPictureImage() {
   const int columns = ScreenBuffer::kColumns;
   const int width = columns * graphics_.cellWidth;
-  const int height = kImageRows * graphics_.cellHeight;
+  const int rows = protocol_ == PictureProtocol::Kitty ? kKittyImageRows : kImageRows;
+  const int height = rows * graphics_.cellHeight;
   std::string bytes = "\x1b[H";  // the image's top-left corner at the screen's
   switch (protocol_) {
     case PictureProtocol::Kitty:
-      bytes += KittyShowImage(EncodePalettePng(picture_->frame, width, height), columns, kImageRows,
+      bytes += KittyShowImage(EncodePalettePng(picture_->frame, width, height), columns, rows,
                               kKittyImageId);
       break;
     case PictureProtocol::Iterm2:

@@ -39,7 +39,7 @@ const TerminalCase kTerminals[] = {
     // xterm tells no cell size: the ioctl's 800 x 520 gives 10 x 20 cells,
     // the image covers 24 rows of them.
     {"Xterm", harness::Xterm379Vt340, Shown::Sixel, "\"1;1;800;480"},
-    {"Kitty", harness::Kitty0265, Shown::Kitty, "\x1b_Ga=T,f=100,q=2,C=1,i=4372,c=80,r=24,"},
+    {"Kitty", harness::Kitty0265, Shown::Kitty, "\x1b_Ga=T,f=100,q=2,C=1,i=4372,c=80,r=25,"},
     {"Tmux", harness::Tmux, Shown::Cells, ""},
     {"Silent", harness::SilentTerminal, Shown::Cells, ""},
 };
