@@ -33,13 +33,8 @@ std::string EncodePalettePng(const FrameBuffer& picture, int targetWidth, int ta
   image.format = PNG_FORMAT_RGB_COLORMAP;
   image.colormap_entries = 16;
 
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), width,
-                                 colormap.data()) ||
-      size == 0) {
-    png_image_free(&image);
-    return {};
-  }
+  // One pass into a buffer of the largest size the picture can take.
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
   std::string bytes(size, '\0');
   if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), width,
                                  colormap.data())) {
