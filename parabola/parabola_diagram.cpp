@@ -75,7 +75,7 @@ void RenderParabolaDiagram() {
 
 void DrawParabolaDiagram() {
   RenderParabolaDiagram();
-  GetKey();
+  DiscardKey();
   CloseGraphicsDevice();
 }
 

@@ -52,6 +52,9 @@ int DisplayMode();
 // its scan code on the next call. Ctrl-Break ends the program (status 255).
 char GetKey();
 char UpperCase(char key);
+// Waits for one key and discards it whole: a function or cursor key's scan
+// code is taken too, so it cannot answer the next question.
+void DiscardKey();
 // Shows the screen as it stands without waiting, e.g. just before the end.
 void PresentScreen();
 

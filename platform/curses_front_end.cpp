@@ -319,7 +319,9 @@ void CursesFrontEnd::Resize() {
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
     resizeterm(size.ws_row, size.ws_col);
   tooSmall_ = LINES < kRows || COLS < kColumns;
-  // The terminal may have moved or cut what it showed: draw it all again.
+  // The terminal may have moved or cut what it showed: draw it all again,
+  // an image too (a kitty image outlives a clear, so it goes first).
+  HideImage();
   clearok(curscr, TRUE);
   Draw();
 }

@@ -164,15 +164,19 @@ void CursesFrontEnd::DrawPictureInCells() {
   wrefresh(stdscr);
 }
 
-void CursesFrontEnd::RemovePicture() {
-  picture_ = nullptr;
-  if (!active_) return;
-  curs_set(1);
-  if (!imageShown_) return;
+void CursesFrontEnd::HideImage() {
+  if (!active_ || !imageShown_) return;
   imageShown_ = false;
   if (protocol_ == PictureProtocol::Kitty) WriteAll(KittyDeleteImage(kKittyImageId));
   // Sixel and iTerm2 images go with a full clear: draw everything anew.
   clearok(curscr, TRUE);
+}
+
+void CursesFrontEnd::RemovePicture() {
+  picture_ = nullptr;
+  if (!active_) return;
+  curs_set(1);
+  HideImage();
 }
 
 }  // namespace antcalc

@@ -51,6 +51,10 @@ char GetKey() {
   return static_cast<char>(key.code);
 }
 
+void DiscardKey() {
+  if (GetKey() == 0) GetKey();
+}
+
 char UpperCase(char key) {
   return key >= 'a' && key <= 'z' ? static_cast<char>(key - 32) : key;
 }

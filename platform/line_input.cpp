@@ -71,10 +71,13 @@ Number ReadNumber(Parse parse, Check check, std::string_view hint) {
     bool typedNow = false;
     if (input.open) SkipBlanks(input);
     if (!input.open || input.position == input.text.size()) {
+      std::string recall = c.editor.previous;
       std::string line = TypeLine();
       if (std::all_of(line.begin(), line.end(), [](char ch) { return ch == ' '; })) {
-        // Enter alone is no answer: the cursor stays in the field.
+        // Enter alone is no answer and changes nothing: the cursor stays in
+        // the field, and Ctrl-D and Ctrl-F still bring back the line before.
         EraseTypedLine();
+        c.editor.previous = std::move(recall);
         continue;
       }
       input = InputLine{std::move(line), 0, true};

@@ -110,7 +110,7 @@ void RenderYagiDiagram(const YagiData& data) {
 
 void DrawYagiDiagram(const YagiData& data) {
   RenderYagiDiagram(data);
-  GetKey();
+  DiscardKey();
   CloseGraphicsDevice();
 }
 

@@ -111,6 +111,15 @@ TEST(YagiDialogue, OnlyJAndNAnswerTheDiagramQuestion) {
   EXPECT_TRUE(ShowsExitQuestion(late.Last()));
 }
 
+TEST(YagiDialogue, AFunctionOrCursorKeyClosesTheDiagramWhole) {
+  // Its scan code must not answer the confirm question as "continue".
+  for (std::string_view key : {"{Right}", "{F1}", "{PgDn}"}) {
+    test::ProgramRun run = RunProgram(Script(kToDiagramQuestion, Script("j", key)));
+    EXPECT_EQ(run.pictures.size(), 1u) << key;
+    EXPECT_TRUE(ShowsAnotherCalculation(run.Last())) << key;
+  }
+}
+
 TEST(YagiDialogue, AFrequencyThatIsNotANumberIsRefusedWithAHint) {
   for (std::string_view typed : {"1,5", "abc", "145MHz"}) {
     test::ProgramRun run = RunProgram(Script(kToEntry, Script(typed, "\r")));

@@ -117,6 +117,13 @@ TEST_F(LineInputTest, EnterAloneIsNoAnswerAndTheCursorStays) {
   EXPECT_EQ(At(1, 13, 3), "   ");
 }
 
+TEST_F(LineInputTest, EnterAloneKeepsTheLineForRecall) {
+  Start("145\r\r{^F}\r");
+  EXPECT_EQ(InputInteger(), 145);
+  MoveCursor(53, 12);
+  EXPECT_EQ(InputInteger(), 145);
+}
+
 TEST_F(LineInputTest, ALargeWholeNumberKeepsItsValue) {
   Start("65537\r");
   EXPECT_EQ(InputInteger(), 65537);
