@@ -65,6 +65,7 @@ class CursesFrontEnd : public FrontEnd {
   void DrawPicture();
   void DrawPictureInCells();
   void SendPictureImage();
+  int ImageRows() const;
   void HideImage();  // off the terminal; the picture may be shown again
   void RemovePicture();
 

@@ -94,6 +94,12 @@ void CursesFrontEnd::ProbeGraphics() {
   }
 }
 
+int CursesFrontEnd::ImageRows() const {
+  return protocol_ == PictureProtocol::Kitty ? kKittyImageRows : kImageRows;
+}
+
+// Pixels: VGA. Cells: CGA, whose 640 x 200 pixels fall on the 80 x 25
+// cells 8 x 8 each.
 int CursesFrontEnd::DetectAdapter() {
   if (!probed_) ProbeGraphics();
   return protocol_ == PictureProtocol::Cells ? kCgaAdapter : kVgaAdapter;
@@ -121,7 +127,7 @@ void CursesFrontEnd::DrawPicture() {
 void CursesFrontEnd::SendPictureImage() {
   const int columns = ScreenBuffer::kColumns;
   const int width = columns * graphics_.cellWidth;
-  const int rows = protocol_ == PictureProtocol::Kitty ? kKittyImageRows : kImageRows;
+  const int rows = ImageRows();
   const int height = rows * graphics_.cellHeight;
   std::string bytes = "\x1b[H";  // the image's top-left corner at the screen's
   switch (protocol_) {
@@ -130,8 +136,7 @@ void CursesFrontEnd::SendPictureImage() {
                               kKittyImageId);
       break;
     case PictureProtocol::Iterm2:
-      bytes +=
-          Iterm2ShowImage(EncodePalettePng(picture_->frame, width, height), columns, kImageRows);
+      bytes += Iterm2ShowImage(EncodePalettePng(picture_->frame, width, height), columns, rows);
       break;
     case PictureProtocol::Sixel:
       bytes += EncodeSixel(ScaleFrameBuffer(picture_->frame, width, height));
