@@ -17,8 +17,9 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# Status 1 is the menu's "0 Programmende", an ordinary way out.
 run: build
-	@./$(BUILD)/antcalc
+	@./$(BUILD)/antcalc; status=$$?; [ $$status -le 1 ] || exit $$status
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
