@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "diagram_bench.h"
-#include "pty_session.h"
-#include "terminal_model.h"
+#include "harness/pty_session.h"
+#include "harness/terminal_model.h"
 
 namespace antcalc::bench {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fake_terminal.h"
+#include "harness/fake_terminal.h"
 
 namespace antcalc::bench {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/graphics.h"
+#include "graphics/graphics_device.h"
 
 namespace antcalc {
 

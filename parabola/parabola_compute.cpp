@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/program_end.h"
+#include "console/program_end.h"
 
 namespace antcalc {
 

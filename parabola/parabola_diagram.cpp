@@ -1,8 +1,8 @@
 #include "parabola/parabola_diagram.h"
 
+#include "console/keyboard.h"
+#include "graphics/graphics_device.h"
 #include "graphics/start_graphics.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
 
 namespace antcalc {
 

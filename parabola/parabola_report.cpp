@@ -1,10 +1,10 @@
-// The printed report: inputs, gain, beam width and the depth table, appended
-// to the printer channel.
+#include "parabola/parabola_report.h"
+
 #include <cstdio>
 
-#include "parabola/parabola_pass.h"
-#include "platform/console.h"
-#include "platform/printer.h"
+#include "console/console.h"
+#include "console/printer.h"
+#include "parabola/parabola_depth_table.h"
 
 namespace antcalc {
 
@@ -39,11 +39,8 @@ void WriteReport(const ParabolaData& data) {
   PrinterWriteText("Tiefe");
   PrinterWriteLineEnd();
   // The table lines are those of the screen.
-  for (int i = 0; i <= data.RowCount; ++i) {
-    bool left = i % 2 == 0;
-    PrinterWriteText(DepthHalfLine(data.DepthTable[i], left));
-    if (!left) PrinterWriteLineEnd();
-  }
+  WriteDepthTable(data,
+                  {[](std::string_view text) { PrinterWriteText(text); }, PrinterWriteLineEnd});
   // Ends a last line holding one even row, or leaves an empty line.
   PrinterWriteLineEnd();
   ClosePrinter();

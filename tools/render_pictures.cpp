@@ -11,12 +11,12 @@
 #include <iostream>
 #include <string>
 
+#include "app/main_program.h"
+#include "graphics/font8x8.h"
+#include "graphics/graphics_device.h"
+#include "harness/script_front_end.h"
 #include "parabola/parabola_diagram.h"
-#include "platform/font8x8.h"
-#include "platform/graphics.h"
-#include "platform/png_image.h"
-#include "platform/script_front_end.h"
-#include "shell/main_program.h"
+#include "terminal/png_image.h"
 #include "yagi/yagi_compute.h"
 #include "yagi/yagi_data.h"
 #include "yagi/yagi_diagram.h"
@@ -52,8 +52,8 @@ bool WritePicture(const std::string& path) {
 // A text screen as a VGA text mode shows it: 8 x 16 pixels a cell.
 antcalc::FrameBuffer RenderTextScreen(const antcalc::ScreenBuffer& screen) {
   antcalc::FrameBuffer picture = antcalc::MakeFrameBuffer(640, 400, 0);
-  for (int row = 0; row < antcalc::ScreenBuffer::kRows; ++row)
-    for (int column = 0; column < antcalc::ScreenBuffer::kColumns; ++column) {
+  for (int row = 0; row < antcalc::kScreenRows; ++row)
+    for (int column = 0; column < antcalc::kScreenColumns; ++column) {
       const antcalc::Cell& cell = screen.At(column, row);
       const antcalc::Glyph8x8& glyph = antcalc::kFont8x8[cell.character];
       const auto foreground = static_cast<std::uint8_t>(cell.attribute & 0x0F);

@@ -1,19 +1,22 @@
+// The calculator's entry: the rules once per start from the menu, then
+// calculations on the calculator's record until N.
 #include "yagi/yagi_calculator.h"
 
-#include "platform/console.h"
-#include "shell/screen_kit.h"
+#include "screens/questions.h"
+#include "screens/screen_layout.h"
 #include "yagi/yagi_compute.h"
 #include "yagi/yagi_data.h"
-#include "yagi/yagi_screens.h"
+#include "yagi/yagi_input_screen.h"
+#include "yagi/yagi_result_screen.h"
+#include "yagi/yagi_rules_screen.h"
 
 namespace antcalc {
 
-// The rules once per start from the menu, then calculations until N.
 void RunYagiCalculator() {
   YagiData data;
   ShowYagiRules(data);
   do {
-    SetWindow(1, 1, 80, 25);
+    UseWholeScreen();
     EnterYagiData(data);
     ComputeYagi(data);
     ShowYagiResults(data);

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "console/keyboard.h"
+#include "graphics/graphics_device.h"
 #include "graphics/start_graphics.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/number_text.h"
+#include "text/number_text.h"
 
 namespace antcalc {
 

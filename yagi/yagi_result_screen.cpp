@@ -1,8 +1,9 @@
-// The result table of the Yagi calculator and the offer of the diagram.
-#include "platform/console.h"
-#include "shell/screen_kit.h"
+#include "yagi/yagi_result_screen.h"
+
+#include "console/console.h"
+#include "screens/questions.h"
+#include "screens/screen_layout.h"
 #include "yagi/yagi_diagram.h"
-#include "yagi/yagi_screens.h"
 
 namespace antcalc {
 
@@ -16,10 +17,8 @@ void WriteCentimetres(double cm) {
 }
 
 void WriteHeading(const YagiData& data) {
-  MoveCursor(30, 3);
-  WriteText("E r g e b n i s");
-  MoveCursor(13, 5);
-  WriteText("Der ");
+  WriteAt(30, 3, "E r g e b n i s");
+  WriteAt(13, 5, "Der ");
   WriteInteger(data.ElementCount, 0);
   WriteText(" Element-Yagi für ");
   WriteFixed(data.Frequency, 5, 0);
@@ -30,15 +29,11 @@ void WriteHeading(const YagiData& data) {
 // One row per element; the column under "Abstand" holds each element's
 // distance from its neighbour on the reflector's side.
 void WriteTable(const YagiData& data) {
-  MoveCursor(17, 7);
-  WriteText("Reflektorlänge : ");
+  WriteAt(17, 7, "Reflektorlänge : ");
   WriteCentimetres(data.ReflectorLength);
-  MoveCursor(55, 6);
-  WriteText("Abstand");
-  MoveCursor(55, 8);
-  WriteText("-------");
-  MoveCursor(17, 8);
-  WriteText("Strahlerlänge  : ");
+  WriteAt(55, 6, "Abstand");
+  WriteAt(55, 8, "-------");
+  WriteAt(17, 8, "Strahlerlänge  : ");
   WriteCentimetres(data.RadiatorLength);
   MoveCursor(54, 7);
   WriteCentimetres(data.ReflectorSpacing);
@@ -51,32 +46,21 @@ void WriteTable(const YagiData& data) {
     MoveCursor(54, 8 + i);
     WriteCentimetres(data.DirectorSpacing[i]);
   }
-  MoveCursor(17, 23);
-  WriteText("Die Boomlänge beträgt ");
+  WriteAt(17, 23, "Die Boomlänge beträgt ");
   WriteFixed(data.BoomLength / 100, 4, 2);
   WriteText(" m.");
 }
 
-// Only J and N count, in either case; any other key writes the question again.
 void OfferDiagram(YagiData& data) {
-  for (;;) {
-    MoveCursor(27, 25);
-    WriteText(" Grafische Darstellung ? ");
-    data.Answer = GetKey();
-    const char answer = UpperCase(data.Answer);
-    if (answer == 'N') return;
-    if (answer == 'J') {
-      DrawYagiDiagram(data);
-      return;
-    }
-  }
+  data.Answer = AskYesNo(" Grafische Darstellung ? ", 27, 25);
+  if (data.Answer == 'J') DrawYagiDiagram(data);
 }
 
 }  // namespace
 
 void ShowYagiResults(YagiData& data) {
   ClearWindow();
-  DrawFrame(1, 1, 79, 25);
+  DrawScreenFrame();
   WriteHeading(data);
   WriteTable(data);
   OfferDiagram(data);

@@ -1,22 +1,14 @@
-// The screen of construction rules that opens the Yagi calculator.
-#include "platform/console.h"
-#include "shell/screen_kit.h"
-#include "yagi/yagi_screens.h"
+#include "yagi/yagi_rules_screen.h"
+
+#include "console/console.h"
+#include "console/keyboard.h"
+#include "screens/screen_layout.h"
 
 namespace antcalc {
 
-namespace {
-
-void WriteAt(int column, int row, std::string_view text) {
-  MoveCursor(column, row);
-  WriteText(text);
-}
-
-}  // namespace
-
 void ShowYagiRules(YagiData& data) {
   ClearWindow();
-  DrawFrame(1, 1, 79, 25);
+  DrawScreenFrame();
   WriteAt(22, 3, "U K W  - Y A G I - A N T E N N E");
   WriteAt(23, 6, "Konstruktions-Voraussetzungen");
   WriteAt(7, 8, "1. Die Strahlerlänge beträgt 14225/Frequenz in MHz.");

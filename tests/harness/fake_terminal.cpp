@@ -1,4 +1,4 @@
-#include "fake_terminal.h"
+#include "harness/fake_terminal.h"
 
 #include <time.h>
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "pty_session.h"
-#include "terminal_model.h"
+#include "harness/pty_session.h"
+#include "harness/terminal_model.h"
 
 namespace antcalc::harness {
 

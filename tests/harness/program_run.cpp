@@ -8,10 +8,11 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/console.h"
-#include "platform/cp437.h"
-#include "platform/printer.h"
-#include "shell/main_program.h"
+#include "app/main_program.h"
+#include "console/console.h"
+#include "console/keyboard.h"
+#include "console/printer.h"
+#include "text/cp437.h"
 
 namespace antcalc::test {
 
@@ -61,21 +62,21 @@ ProgramRun RunProgram(std::string_view script, RunOptions options) {
 
 std::string RowText(const ScreenBuffer& screen, int row) {
   std::string bytes;
-  for (int x = 0; x < ScreenBuffer::kColumns; ++x)
+  for (int x = 0; x < kScreenColumns; ++x)
     bytes += static_cast<char>(screen.At(x, row - 1).character);
   return Cp437ToUtf8(bytes);
 }
 
 std::string TextAt(const ScreenBuffer& screen, int column, int row, int length) {
   std::string bytes;
-  for (int x = column - 1; x < column - 1 + length && x < ScreenBuffer::kColumns; ++x)
+  for (int x = column - 1; x < column - 1 + length && x < kScreenColumns; ++x)
     bytes += static_cast<char>(screen.At(x, row - 1).character);
   return Cp437ToUtf8(bytes);
 }
 
 std::string ScreenText(const ScreenBuffer& screen) {
   std::string text;
-  for (int row = 1; row <= ScreenBuffer::kRows; ++row) {
+  for (int row = 1; row <= kScreenRows; ++row) {
     std::string line = RowText(screen, row);
     line.erase(line.find_last_not_of(' ') + 1);
     text += line + "\n";

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/front_end.h"
-#include "platform/program_end.h"
-#include "platform/screen_buffer.h"
-#include "platform/script_front_end.h"
+#include "console/front_end.h"
+#include "console/program_end.h"
+#include "console/screen_buffer.h"
+#include "harness/script_front_end.h"
 
 namespace antcalc::test {
 

@@ -1,4 +1,4 @@
-#include "pty_session.h"
+#include "harness/pty_session.h"
 
 #include <poll.h>
 #include <pty.h>

@@ -1,4 +1,4 @@
-#include "terminal_model.h"
+#include "harness/terminal_model.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 
+#include "console/console.h"
+#include "console/keyboard.h"
+#include "console/line_input.h"
 #include "harness/program_run.h"
-#include "parabola_script.h"
-#include "platform/console.h"
+#include "screen/parabola_script.h"
 
 namespace antcalc {
 namespace {

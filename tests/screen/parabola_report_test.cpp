@@ -10,11 +10,14 @@
 #include <fstream>
 #include <thread>
 
+#include "console/console.h"
+#include "console/keyboard.h"
+#include "console/line_input.h"
+#include "console/printer.h"
 #include "harness/program_run.h"
 #include "parabola/parabola_compute.h"
-#include "parabola/parabola_pass.h"
-#include "parabola_script.h"
-#include "platform/console.h"
+#include "parabola/parabola_report.h"
+#include "screen/parabola_script.h"
 
 namespace antcalc {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/program_run.h"
-#include "parabola_script.h"
+#include "screen/parabola_script.h"
 
 namespace antcalc {
 namespace {

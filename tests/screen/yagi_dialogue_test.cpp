@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "console/console.h"
+#include "console/keyboard.h"
+#include "console/line_input.h"
 #include "harness/program_run.h"
-#include "platform/console.h"
 
 namespace antcalc {
 namespace {

@@ -1,0 +1,243 @@
+#include "terminal/key_decoder.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "text/cp437.h"
+#include "text/utf8.h"
+
+namespace antcalc {
+
+namespace {
+
+constexpr char kEscape = '\x1b';
+
+// Escape sequences (without the leading ESC) and the PC scan codes they give.
+// Modifiers are removed before the lookup (see SequenceKey), so Ctrl-Up and
+// Shift-Del give the same keys as Up and Del.
+struct SequenceEntry {
+  std::string_view sequence;
+  std::uint8_t scan;
+};
+
+constexpr SequenceEntry kSequences[] = {
+    // Cursor keys, normal and application mode.
+    {"[A", scan::kUp},
+    {"[B", scan::kDown},
+    {"[D", scan::kLeft},
+    {"[C", scan::kRight},
+    {"OA", scan::kUp},
+    {"OB", scan::kDown},
+    {"OD", scan::kLeft},
+    {"OC", scan::kRight},
+    // Home and End: xterm, application mode, VT220 and rxvt.
+    {"[H", scan::kHome},
+    {"OH", scan::kHome},
+    {"[1~", scan::kHome},
+    {"[7~", scan::kHome},
+    {"[F", scan::kEnd},
+    {"OF", scan::kEnd},
+    {"[4~", scan::kEnd},
+    {"[8~", scan::kEnd},
+    // The editing block.
+    {"[5~", scan::kPageUp},
+    {"[6~", scan::kPageDown},
+    {"[2~", scan::kInsert},
+    {"[3~", scan::kDelete},
+    // F1-F4: VT100, VT220, the Linux console, and xterm's modified form CSI 1;m P.
+    {"OP", scan::FunctionKey(1)},
+    {"OQ", scan::FunctionKey(2)},
+    {"OR", scan::FunctionKey(3)},
+    {"OS", scan::FunctionKey(4)},
+    {"[11~", scan::FunctionKey(1)},
+    {"[12~", scan::FunctionKey(2)},
+    {"[13~", scan::FunctionKey(3)},
+    {"[14~", scan::FunctionKey(4)},
+    {"[[A", scan::FunctionKey(1)},
+    {"[[B", scan::FunctionKey(2)},
+    {"[[C", scan::FunctionKey(3)},
+    {"[[D", scan::FunctionKey(4)},
+    {"[P", scan::FunctionKey(1)},
+    {"[Q", scan::FunctionKey(2)},
+    {"[R", scan::FunctionKey(3)},
+    {"[S", scan::FunctionKey(4)},
+    // F5-F12.
+    {"[[E", scan::FunctionKey(5)},
+    {"[15~", scan::FunctionKey(5)},
+    {"[17~", scan::FunctionKey(6)},
+    {"[18~", scan::FunctionKey(7)},
+    {"[19~", scan::FunctionKey(8)},
+    {"[20~", scan::FunctionKey(9)},
+    {"[21~", scan::FunctionKey(10)},
+    {"[23~", scan::FunctionKey(11)},
+    {"[24~", scan::FunctionKey(12)},
+};
+
+// Longer unfinished sequences are not keys; they are dropped rather than
+// held without end.
+constexpr std::size_t kMaxSequence = 32;
+
+bool IsParameter(char b) {
+  return b >= 0x30 && b <= 0x3F;
+}
+bool IsIntermediate(char b) {
+  return b >= 0x20 && b <= 0x2F;
+}
+bool IsFinal(char b) {
+  return b >= 0x40 && b <= 0x7E;
+}
+
+// The table form of a complete sequence: introducer, key number, final byte.
+// Modifier parameters (after ';') are dropped, and so is the key number 1
+// that xterm puts before them on letter finals (CSI 1;5A). SS3 parameters are
+// only ever modifiers. rxvt marks modified keys with '^' or '@' for '~'.
+std::string SequenceKey(std::string_view sequence) {
+  const char introducer = sequence[0];
+  char final_byte = sequence.back();
+  std::string_view params = sequence.substr(1, sequence.size() - 2);
+  params = params.substr(0, params.find(';'));
+  if (final_byte == '^' || final_byte == '@') final_byte = '~';
+  if (introducer == 'O' || (final_byte != '~' && params == "1")) params = {};
+
+  std::string key(1, introducer);
+  key += params;
+  key += final_byte;
+  return key;
+}
+
+std::optional<std::uint8_t> LookUpSequence(std::string_view sequence) {
+  const std::string key = SequenceKey(sequence);
+  for (const SequenceEntry& entry : kSequences) {
+    if (entry.sequence == key) return entry.scan;
+  }
+  return std::nullopt;
+}
+
+enum class SequenceKind : std::uint8_t {
+  Partial,      // may still grow into a sequence
+  NotSequence,  // the ESC stands alone; what follows it is typed text
+  Complete,
+  Overlong,  // unfinished and too long to be a key: dropped
+};
+
+struct Sequence {
+  SequenceKind kind;
+  std::size_t length = 0;  // bytes with the ESC, when Complete or Overlong
+};
+
+// Classifies the bytes after the ESC at the start of `bytes`: CSI is ESC [,
+// SS3 is ESC O, each followed by parameter bytes, intermediate bytes and one
+// final byte.
+Sequence ReadSequence(std::string_view bytes) {
+  if (bytes.size() < 2) return {SequenceKind::Partial};
+  if (bytes[1] != '[' && bytes[1] != 'O') return {SequenceKind::NotSequence};
+  // The Linux console's F1-F5: ESC [ [ and one letter.
+  if (bytes[1] == '[' && bytes.size() >= 3 && bytes[2] == '[') {
+    if (bytes.size() < 4) return {SequenceKind::Partial};
+    if (!IsFinal(bytes[3])) return {SequenceKind::NotSequence};
+    return {SequenceKind::Complete, 4};
+  }
+  std::size_t i = 2;
+  while (i < bytes.size() && IsParameter(bytes[i])) ++i;
+  while (i < bytes.size() && IsIntermediate(bytes[i])) ++i;
+  if (i == bytes.size()) {
+    if (i >= kMaxSequence) return {SequenceKind::Overlong, i};
+    return {SequenceKind::Partial};
+  }
+  if (!IsFinal(bytes[i])) return {SequenceKind::NotSequence};
+  return {SequenceKind::Complete, i + 1};
+}
+
+void AddByteKey(std::uint8_t b, std::vector<KeyEvent>& out) {
+  switch (b) {
+    case 0:  // Ctrl-Space: no PC key of its own
+      return;
+    case 3:
+      out.push_back(KeyEvent::Break());
+      return;
+    case '\r':
+    case '\n':
+      out.push_back(KeyEvent::Character('\r'));
+      return;
+    case 0x7F:
+    case '\b':
+      out.push_back(KeyEvent::Character('\b'));
+      return;
+    default:
+      out.push_back(KeyEvent::Character(b));
+  }
+}
+
+// Decodes the key at the start of a non-empty `bytes` into `out`. Returns the
+// bytes it used, or 0 when they are the beginning of something longer.
+std::size_t DecodeOne(std::string_view bytes, std::vector<KeyEvent>& out) {
+  const auto lead = static_cast<std::uint8_t>(bytes[0]);
+  if (bytes[0] == kEscape) {
+    const Sequence sequence = ReadSequence(bytes);
+    switch (sequence.kind) {
+      case SequenceKind::Partial:
+        return 0;
+      case SequenceKind::NotSequence:
+        out.push_back(KeyEvent::Character(0x1B));
+        return 1;
+      case SequenceKind::Complete:
+        // A sequence not in the table is swallowed whole.
+        if (const auto scan = LookUpSequence(bytes.substr(1, sequence.length - 1))) {
+          out.push_back(KeyEvent::Scan(*scan));
+        }
+        return sequence.length;
+      case SequenceKind::Overlong:
+        return sequence.length;
+    }
+  }
+  if (lead < 0x80) {
+    AddByteKey(lead, out);
+    return 1;
+  }
+  const Utf8Char ch = ReadUtf8Char(bytes);
+  if (ch.status == Utf8Status::Incomplete) return 0;
+  if (ch.status == Utf8Status::Invalid) return 1;  // dropped
+  if (const std::optional<std::uint8_t> c = UnicodeToCp437(ch.code)) {
+    out.push_back(KeyEvent::Character(*c));
+  }
+  return ch.length;
+}
+
+}  // namespace
+
+void DecodeKeys(KeyDecoder& decoder, std::string_view bytes, std::vector<KeyEvent>& out) {
+  std::string input = std::move(decoder.pending);
+  decoder.pending.clear();
+  input += bytes;
+  std::string_view rest = input;
+  while (!rest.empty()) {
+    const std::size_t used = DecodeOne(rest, out);
+    if (used == 0) {
+      decoder.pending = rest;
+      return;
+    }
+    rest.remove_prefix(used);
+  }
+}
+
+bool AwaitingMore(const KeyDecoder& decoder) {
+  return !decoder.pending.empty();
+}
+
+void FlushKeys(KeyDecoder& decoder, std::vector<KeyEvent>& out) {
+  const std::string input = std::move(decoder.pending);
+  decoder.pending.clear();
+  std::string_view rest = input;
+  while (!rest.empty()) {
+    std::size_t used = DecodeOne(rest, out);
+    if (used == 0) {
+      // Nothing more will come: an ESC stands alone, the bytes after it are
+      // typed text, and a cut-off UTF-8 character is dropped.
+      if (rest[0] == kEscape) out.push_back(KeyEvent::Character(0x1B));
+      used = 1;
+    }
+    rest.remove_prefix(used);
+  }
+}
+
+}  // namespace antcalc

@@ -1,0 +1,27 @@
+// A picture drawn in the text cells, for terminals without pixel graphics:
+// lines and arcs as braille dots, every text as real characters at its place.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "console/screen_buffer.h"
+#include "graphics/picture.h"
+
+namespace antcalc {
+
+struct PictureCell {
+  char32_t character = U' ';
+  std::uint8_t foreground = 15;  // PC palette indices
+  std::uint8_t background = 0;
+};
+
+using PictureCells = std::array<std::array<PictureCell, kScreenColumns>, kScreenRows>;
+
+// Each cell stands for an (image width / 80) x (image height / 25) block of
+// pixels; its braille character has 2 x 4 dots, one for each half-width,
+// quarter-height part of the block that holds a pixel other than the
+// background.
+PictureCells DrawPictureInCells(const Picture& picture);
+
+}  // namespace antcalc

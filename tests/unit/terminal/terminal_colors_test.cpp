@@ -1,0 +1,61 @@
+#include "terminal/terminal_colors.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace antcalc {
+namespace {
+
+TEST(TerminalColorsTest, PcColoursMapOntoAnsiColours) {
+  // PC order: black, blue, green, cyan, red, magenta, brown, light grey,
+  // then the bright ones. ANSI order: black, red, green, yellow, blue,
+  // magenta, cyan, white.
+  constexpr short kAnsi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+  for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(PcToAnsiColor(pc), kAnsi[pc]) << "PC colour " << pc;
+}
+
+struct Case {
+  std::uint8_t attribute;
+  int colorCount;
+  bool blank;
+  Rendition expected;
+};
+
+class RenditionTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(RenditionTest, ShowsTheAttribute) {
+  const Case& c = GetParam();
+  EXPECT_EQ(RenditionFor(c.attribute, c.colorCount, c.blank), c.expected)
+      << "attribute 0x" << std::hex << int{c.attribute} << ", " << std::dec << c.colorCount
+      << " colours" << (c.blank ? ", blank" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RenditionTest,
+                         ::testing::Values(
+                             // 16 colours: yellow on blue, black on light grey, blinking light red.
+                             Case{0x1E, 16, false, {11, 4, false, false, false}},
+                             Case{0x70, 16, false, {0, 7, false, false, false}},
+                             Case{0xCC, 16, false, {9, 1, false, true, false}},
+                             // 8 colours: bright foregrounds become bold base colours.
+                             Case{0x1E, 8, false, {3, 4, true, false, false}},
+                             Case{0x4F, 8, false, {7, 1, true, false, false}},
+                             // A blank shows only its background: no bold, no blink.
+                             Case{0x9E, 8, true, {7, 4, false, false, false}},
+                             // Monochrome: coloured background is reverse, bright is bold.
+                             Case{0x07, 0, false, {-1, -1, false, false, false}},
+                             Case{0x0F, 0, false, {-1, -1, true, false, false}},
+                             Case{0x70, 0, false, {-1, -1, false, false, true}},
+                             Case{0x8F, 0, false, {-1, -1, true, true, false}},
+                             Case{0x1F, 0, true, {-1, -1, false, false, true}}),
+                         [](const ::testing::TestParamInfo<Case>& param) {
+                           char name[32];
+                           std::snprintf(name, sizeof name, "Attribute%02X_%dColours%s",
+                                         param.param.attribute, param.param.colorCount,
+                                         param.param.blank ? "_Blank" : "");
+                           return std::string(name);
+                         });
+
+}  // namespace
+}  // namespace antcalc

@@ -1,0 +1,66 @@
+// Reading what a terminal says about its pictures.
+#include <gtest/gtest.h>
+
+#include "terminal/terminal_graphics.h"
+
+namespace antcalc {
+namespace {
+
+struct Parsed {
+  TerminalGraphics graphics;
+  std::string keys;
+  bool done;
+};
+
+Parsed Parse(std::initializer_list<std::string_view> pieces) {
+  Parsed p{};
+  std::string bytes;
+  for (std::string_view piece : pieces) {
+    bytes += piece;
+    p.done = ParseGraphicsReplies(bytes, p.graphics, p.keys);
+  }
+  return p;
+}
+
+TEST(TerminalGraphics, XtermWithSixel) {
+  Parsed p =
+      Parse({"\x1bP>|XTerm(379)\x1b\\\x1b[?2;0;800;500S", "\x1b[?63;1;2;4;6;9;15;16;22;28c"});
+  EXPECT_TRUE(p.done);
+  EXPECT_TRUE(p.graphics.sixel);
+  EXPECT_EQ(p.graphics.version, "XTerm(379)");
+  EXPECT_EQ(p.graphics.sixelWidth, 800);
+  EXPECT_EQ(p.graphics.sixelHeight, 500);
+  EXPECT_EQ(ChooseProtocol(p.graphics), PictureProtocol::Sixel);
+  EXPECT_EQ(p.keys, "");
+}
+
+TEST(TerminalGraphics, KittySplitAcrossReads) {
+  Parsed p = Parse({"\x1b_Gi=31;O", "K\x1b\\\x1b[6;20;9t\x1b[4;500;720t\x1b[?6", "2;c"});
+  EXPECT_TRUE(p.done);
+  EXPECT_TRUE(p.graphics.kitty);
+  EXPECT_EQ(p.graphics.cellWidth, 9);
+  EXPECT_EQ(p.graphics.cellHeight, 20);
+  EXPECT_EQ(p.graphics.windowWidth, 720);
+  EXPECT_EQ(ChooseProtocol(p.graphics), PictureProtocol::Kitty);
+}
+
+TEST(TerminalGraphics, TmuxAnswersOnlyDeviceAttributes) {
+  Parsed p = Parse({"\x1b[?1;2c"});
+  EXPECT_TRUE(p.done);
+  EXPECT_EQ(ChooseProtocol(p.graphics), PictureProtocol::Cells);
+}
+
+TEST(TerminalGraphics, KeysTypedMeanwhileAreKept) {
+  Parsed p = Parse({"j\x1b[A", "\x1b[?62;4c", "x"});
+  EXPECT_TRUE(p.done);
+  EXPECT_EQ(p.keys, "j\x1b[Ax");
+}
+
+TEST(TerminalGraphics, NoAnswerYet) {
+  Parsed p = Parse({"\x1b[?6"});
+  EXPECT_FALSE(p.done);
+  EXPECT_EQ(p.keys, "");
+}
+
+}  // namespace
+}  // namespace antcalc

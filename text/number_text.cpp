@@ -1,0 +1,234 @@
+// Fixed-point output and typed-number grammar. Everything works on decimal
+// digit strings, so the results are exact and never depend on the C locale.
+#include "text/number_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <system_error>
+
+namespace antcalc {
+
+namespace {
+
+constexpr int kSignificantDigits = 11;
+constexpr int kMaxDecimals = 11;
+constexpr long kMaxIntegerMagnitude = 2147483647;
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+int HexDigitValue(char c) {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string PadLeft(std::string text, int width) {
+  if (width > 0 && text.size() < static_cast<std::size_t>(width)) {
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  }
+  return text;
+}
+
+// Adds one to a string of decimal digits; a carry out of the first digit
+// makes the string one digit longer.
+void IncrementDigits(std::string& digits) {
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    if (*it != '9') {
+      ++*it;
+      return;
+    }
+    *it = '0';
+  }
+  digits.insert(digits.begin(), '1');
+}
+
+// A finite, non-negative value as 11 significant digits d1..d11 with the
+// decimal exponent of d1, rounded half away from zero from the exact binary
+// value. glibc prints "%.800e" exactly, and no double has more than 767
+// significant digits, so the twelfth digit printed is the true one.
+struct Significand {
+  std::string digits;  // exactly kSignificantDigits digits
+  int exponent = 0;    // value = d1.d2...d11 * 10^exponent
+};
+
+Significand RoundToSignificantDigits(double magnitude) {
+  char buffer[832];
+  std::snprintf(buffer, sizeof buffer, "%.800e", magnitude);
+  const std::string_view text(buffer);
+  const std::size_t e = text.find('e');
+
+  // Only the digits count: the point between them follows LC_NUMERIC.
+  std::string all;
+  for (char c : text.substr(0, e)) {
+    if (IsDigit(c)) all.push_back(c);
+  }
+  Significand result;
+  result.digits = all.substr(0, kSignificantDigits);
+  std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
+                  result.exponent);
+
+  // Half away from zero: the first dropped digit alone decides.
+  if (all[kSignificantDigits] >= '5') {
+    IncrementDigits(result.digits);
+    if (result.digits.size() > kSignificantDigits) {
+      result.digits.pop_back();
+      ++result.exponent;
+    }
+  }
+  return result;
+}
+
+// The value rounded to `decimals` places as the digits of value * 10^decimals,
+// without leading zeros ("0" for zero).
+std::string ScaledDigits(double magnitude, int decimals) {
+  const Significand s = RoundToSignificantDigits(magnitude);
+  // Digits d1..dn have places 10^exponent down to 10^-decimals.
+  const long kept = static_cast<long>(s.exponent) + decimals + 1;
+
+  std::string scaled;
+  if (kept >= kSignificantDigits) {
+    scaled = s.digits;
+    scaled.append(static_cast<std::size_t>(kept - kSignificantDigits), '0');
+  } else if (kept >= 0) {
+    scaled = s.digits.substr(0, static_cast<std::size_t>(kept));
+    if (s.digits[static_cast<std::size_t>(kept)] >= '5') IncrementDigits(scaled);
+  }
+  // kept < 0: below a tenth of the last place, so it rounds to zero.
+
+  const std::size_t first = scaled.find_first_not_of('0');
+  return first == std::string::npos ? std::string("0") : scaled.substr(first);
+}
+
+// Cuts to maxLength characters and pads to the width capped at maxLength.
+std::string FitInto(std::string text, int width, int maxLength) {
+  const std::size_t limit = static_cast<std::size_t>(std::max(maxLength, 0));
+  if (text.size() > limit) text.resize(limit);
+  return PadLeft(std::move(text), std::min(width, maxLength));
+}
+
+}  // namespace
+
+std::string FormatFixed(double value, int width, int decimals) {
+  if (std::isnan(value)) return PadLeft("NaN", width);
+  if (std::isinf(value)) return PadLeft(value < 0 ? "-Inf" : "+Inf", width);
+
+  const int d = std::clamp(decimals, 0, kMaxDecimals);
+  std::string digits = ScaledDigits(std::fabs(value), d);
+  if (digits.size() < static_cast<std::size_t>(d) + 1) {
+    digits.insert(0, static_cast<std::size_t>(d) + 1 - digits.size(), '0');
+  }
+  if (d > 0) digits.insert(digits.size() - static_cast<std::size_t>(d), 1, '.');
+  // value < 0 is false for -0.0, which prints without a sign.
+  if (value < 0) digits.insert(0, 1, '-');
+  return PadLeft(std::move(digits), width);
+}
+
+std::string FormatInteger(long value, int width) {
+  return PadLeft(std::to_string(value), width);
+}
+
+std::string FormatFixed(double value, int width, int decimals, int maxLength) {
+  return FitInto(FormatFixed(value, 0, decimals), width, maxLength);
+}
+
+std::string FormatInteger(long value, int width, int maxLength) {
+  return FitInto(FormatInteger(value, 0), width, maxLength);
+}
+
+std::optional<double> ParseReal(std::string_view text) {
+  std::size_t pos = 0;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+    negative = text[pos] == '-';
+    ++pos;
+  }
+
+  const std::size_t intStart = pos;
+  while (pos < text.size() && IsDigit(text[pos])) ++pos;
+  const std::string_view intDigits = text.substr(intStart, pos - intStart);
+  bool hasPoint = false;
+  std::string_view fracDigits;
+  if (pos < text.size() && text[pos] == '.') {
+    hasPoint = true;
+    const std::size_t fracStart = ++pos;
+    while (pos < text.size() && IsDigit(text[pos])) ++pos;
+    fracDigits = text.substr(fracStart, pos - fracStart);
+  }
+  if (intDigits.empty() && !hasPoint) return std::nullopt;
+
+  // The exponent saturates far beyond any double; the order checks below
+  // then give infinity or zero.
+  long exponent = 0;
+  if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+    ++pos;
+    bool negativeExponent = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+      negativeExponent = text[pos] == '-';
+      ++pos;
+    }
+    const std::size_t expStart = pos;
+    while (pos < text.size() && IsDigit(text[pos])) {
+      exponent = std::min(exponent * 10 + (text[pos] - '0'), 1000000000L);
+      ++pos;
+    }
+    if (pos == expStart) return std::nullopt;
+    if (negativeExponent) exponent = -exponent;
+  }
+  if (pos != text.size()) return std::nullopt;
+
+  // Normalise to 0.G * 10^order with G the significant digits.
+  std::string all(intDigits);
+  all.append(fracDigits);
+  const std::size_t first = all.find_first_not_of('0');
+  const double zero = negative ? -0.0 : 0.0;
+  if (first == std::string::npos) return zero;
+  const std::size_t last = all.find_last_not_of('0');
+  const long order = static_cast<long>(intDigits.size()) - static_cast<long>(first) + exponent;
+  const double infinity = negative ? -HUGE_VAL : HUGE_VAL;
+  if (order > 400) return infinity;
+  if (order < -400) return zero;
+
+  std::string normal = "0.";
+  normal.append(all, first, last - first + 1);
+  normal.push_back('e');
+  normal.append(std::to_string(order));
+  double magnitude = 0.0;
+  const auto [end, error] =
+      std::from_chars(normal.data(), normal.data() + normal.size(), magnitude);
+  if (error == std::errc::result_out_of_range) return order > 0 ? infinity : zero;
+  if (error != std::errc() || end != normal.data() + normal.size()) return std::nullopt;
+  return negative ? -magnitude : magnitude;
+}
+
+std::optional<long> ParseInteger(std::string_view text) {
+  std::size_t pos = 0;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+    negative = text[pos] == '-';
+    ++pos;
+  }
+  int base = 10;
+  if (pos < text.size() && text[pos] == '$') {
+    base = 16;
+    ++pos;
+  }
+  if (pos == text.size()) return std::nullopt;
+
+  long magnitude = 0;
+  for (; pos < text.size(); ++pos) {
+    const int digit =
+        base == 16 ? HexDigitValue(text[pos]) : (IsDigit(text[pos]) ? text[pos] - '0' : -1);
+    if (digit < 0) return std::nullopt;
+    magnitude = magnitude * base + digit;
+    if (magnitude > kMaxIntegerMagnitude) return std::nullopt;
+  }
+  return negative ? -magnitude : magnitude;
+}
+
+}  // namespace antcalc
