@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "console/screen_buffer.h"
 #include "diagram_bench.h"
 #include "harness/pty_session.h"
 #include "harness/terminal_model.h"
@@ -25,7 +26,7 @@ using harness::Spawn;
 using harness::TerminalModel;
 using harness::Type;
 
-constexpr int kColumns = 80, kRows = 25;
+constexpr int kColumns = antcalc::kScreenColumns, kRows = antcalc::kScreenRows;
 constexpr int kRuns = 20;
 constexpr int kQuietMs = 100;  // silence that counts as "nothing more to come"
 constexpr int kGiveUpMs = 5000;

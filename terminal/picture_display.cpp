@@ -1,11 +1,5 @@
-// Showing a diagram on the real terminal: as an image where the terminal can
-// show pixels (kitty graphics, iTerm2 inline images, sixel), else drawn in
-// the text cells. What the terminal can do is asked once, at the first
-// diagram, so that start-up never waits for a terminal that does not answer.
-#ifndef NCURSES_WIDECHAR
-#define NCURSES_WIDECHAR 1
-#endif
-#include <curses.h>
+#include "terminal/picture_display.h"
+
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <time.h>
@@ -15,11 +9,10 @@
 #include <cstdio>
 #include <string>
 
-#include "terminal/curses_front_end.h"
+#include "terminal/ncurses_wide.h"
 #include "terminal/picture_cells.h"
 #include "terminal/picture_encoding.h"
 #include "terminal/png_image.h"
-#include "terminal/terminal_colors.h"
 
 namespace antcalc {
 
@@ -53,12 +46,11 @@ void WriteAll(std::string_view bytes) {
 
 }  // namespace
 
-void CursesFrontEnd::ProbeGraphics() {
+void PictureDisplay::Probe(KeyReader& keys) {
   probed_ = true;
-  if (!active_) return;
   WriteAll(GraphicsQueries());
   std::string replies;
-  std::string keys;
+  std::string typed;
   const long deadline = NowMs() + kProbeTimeoutMs;
   while (!graphics_.answered) {
     const long left = deadline - NowMs();
@@ -69,10 +61,10 @@ void CursesFrontEnd::ProbeGraphics() {
     const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
     if (n <= 0) break;
     replies.append(bytes, static_cast<std::size_t>(n));
-    ParseGraphicsReplies(replies, graphics_, keys);
+    ParseGraphicsReplies(replies, graphics_, typed);
   }
-  keys += replies;  // an unfinished reply after the deadline was typed after all
-  TakeKeyBytes(keys);
+  typed += replies;  // an unfinished reply after the deadline was typed after all
+  keys.TakeBytes(typed);
   protocol_ = graphics_.answered ? ChooseProtocol(graphics_) : PictureProtocol::Cells;
 
   // The cell size in pixels: as the terminal says, else from the text area.
@@ -94,37 +86,35 @@ void CursesFrontEnd::ProbeGraphics() {
   }
 }
 
-int CursesFrontEnd::ImageRows() const {
+int PictureDisplay::ImageRows() const {
   return protocol_ == PictureProtocol::Kitty ? kKittyImageRows : kImageRows;
 }
 
 // Pixels: VGA. Cells: CGA, whose 640 x 200 pixels fall on the 80 x 25
 // cells 8 x 8 each.
-int CursesFrontEnd::DetectAdapter() {
-  if (!probed_) ProbeGraphics();
+int PictureDisplay::Adapter() const {
   return protocol_ == PictureProtocol::Cells ? kCgaAdapter : kVgaAdapter;
 }
 
-void CursesFrontEnd::DrawPicture() {
+void PictureDisplay::Show(const Picture& picture, CursesGrid& grid) {
   if (protocol_ == PictureProtocol::Cells) {
-    DrawPictureInCells();
+    grid.DrawCells(DrawPictureInCells(picture));
+    curs_set(0);
+    wrefresh(stdscr);
     return;
   }
   // A blank area in the picture's background under the image; the cursor
   // hidden so it does not blink over it.
-  Cell blank{' ', static_cast<std::uint8_t>((picture_->frame.Background & 7) << 4)};
+  Cell blank{' ', static_cast<std::uint8_t>((picture.frame.Background & 7) << 4)};
   ScreenBuffer background;
   for (auto& row : background.cells) row.fill(blank);
-  const ScreenBuffer text = shown_;
-  shown_ = background;
-  DrawScreen();
-  shown_ = text;
+  grid.DrawScreen(background);
   curs_set(0);
   wrefresh(stdscr);
-  SendPictureImage();
+  SendImage(picture);
 }
 
-void CursesFrontEnd::SendPictureImage() {
+void PictureDisplay::SendImage(const Picture& picture) {
   const int columns = kScreenColumns;
   const int width = columns * graphics_.cellWidth;
   const int rows = ImageRows();
@@ -132,14 +122,14 @@ void CursesFrontEnd::SendPictureImage() {
   std::string bytes = "\x1b[H";  // the image's top-left corner at the screen's
   switch (protocol_) {
     case PictureProtocol::Kitty:
-      bytes += KittyShowImage(EncodePalettePng(picture_->frame, width, height), columns, rows,
+      bytes += KittyShowImage(EncodePalettePng(picture.frame, width, height), columns, rows,
                               kKittyImageId);
       break;
     case PictureProtocol::Iterm2:
-      bytes += Iterm2ShowImage(EncodePalettePng(picture_->frame, width, height), columns, rows);
+      bytes += Iterm2ShowImage(EncodePalettePng(picture.frame, width, height), columns, rows);
       break;
     case PictureProtocol::Sixel:
-      bytes += EncodeSixel(ScaleFrameBuffer(picture_->frame, width, height));
+      bytes += EncodeSixel(ScaleFrameBuffer(picture.frame, width, height));
       break;
     case PictureProtocol::Cells:
       return;
@@ -148,40 +138,12 @@ void CursesFrontEnd::SendPictureImage() {
   imageShown_ = true;
 }
 
-void CursesFrontEnd::DrawPictureInCells() {
-  const PictureCells cells = antcalc::DrawPictureInCells(*picture_);
-  for (int row = 0; row < kScreenRows; ++row)
-    for (int column = 0; column < kScreenColumns; ++column) {
-      const PictureCell& cell = cells[row][column];
-      const auto attribute =
-          static_cast<std::uint8_t>(((cell.background & 7) << 4) | (cell.foreground & 15));
-      const Rendition r =
-          RenditionFor(attribute, colors_ ? colorCount_ : 0, cell.character == U' ');
-      attr_t attributes = A_NORMAL;
-      if (r.bold) attributes |= A_BOLD;
-      if (r.reverse) attributes |= A_REVERSE;
-      wchar_t text[2] = {static_cast<wchar_t>(cell.character), L'\0'};
-      cchar_t out;
-      setcchar(&out, text, attributes, colors_ ? PairFor(r.foreground, r.background) : 0, nullptr);
-      mvwadd_wch(stdscr, row, column, &out);
-    }
-  curs_set(0);
-  wrefresh(stdscr);
-}
-
-void CursesFrontEnd::HideImage() {
-  if (!active_ || !imageShown_) return;
+void PictureDisplay::HideImage() {
+  if (!imageShown_) return;
   imageShown_ = false;
   if (protocol_ == PictureProtocol::Kitty) WriteAll(KittyDeleteImage(kKittyImageId));
   // Sixel and iTerm2 images go with a full clear: draw everything anew.
   clearok(curscr, TRUE);
-}
-
-void CursesFrontEnd::RemovePicture() {
-  picture_ = nullptr;
-  if (!active_) return;
-  curs_set(1);
-  HideImage();
 }
 
 }  // namespace antcalc

@@ -1,0 +1,135 @@
+#include "terminal/curses_grid.h"
+
+#include <algorithm>
+#include <cwchar>
+
+#include "terminal/ncurses_wide.h"
+#include "text/cp437.h"
+
+namespace antcalc {
+
+namespace {
+
+bool IsBlank(std::uint8_t character) {
+  return character == ' ' || character == 0;
+}
+
+attr_t AttributesOf(const Rendition& r) {
+  attr_t attributes = A_NORMAL;
+  if (r.bold) attributes |= A_BOLD;
+  if (r.blink) attributes |= A_BLINK;
+  if (r.reverse) attributes |= A_REVERSE;
+  return attributes;
+}
+
+void ToCchar(const Cell& cell, const Rendition& r, short pair, cchar_t& out) {
+  wchar_t text[2] = {L' ', L'\0'};
+  if (!IsBlank(cell.character)) {
+    const auto glyph = static_cast<wchar_t>(Cp437ToUnicode(cell.character));
+    text[0] = wcwidth(glyph) == 1 ? glyph : L'?';
+  }
+  setcchar(&out, text, AttributesOf(r), pair, nullptr);
+}
+
+}  // namespace
+
+void CursesGrid::StartColors() {
+  if (!has_colors()) return;
+  start_color();
+  colors_ = COLORS >= 8;
+  colorCount_ = COLORS >= 16 ? 16 : 8;
+}
+
+// ncurses returns to pair 0 after every update, so making pair 0 the
+// screen's prevailing colours saves a colour change around nearly every
+// echoed key, and lets blank areas be cleared with erase sequences.
+void CursesGrid::ChooseRestingColors(const ScreenBuffer& screen) {
+  if (restingChosen_) return;
+  restingChosen_ = true;
+  if (!colors_) return;
+  int backgrounds[8] = {};
+  for (const auto& row : screen.cells)
+    for (const Cell& cell : row) ++backgrounds[(cell.attribute >> 4) & 7];
+  const int background =
+      static_cast<int>(std::max_element(backgrounds, backgrounds + 8) - backgrounds);
+  int foregrounds[16] = {};
+  for (const auto& row : screen.cells)
+    for (const Cell& cell : row)
+      if (!IsBlank(cell.character) && ((cell.attribute >> 4) & 7) == background)
+        ++foregrounds[cell.attribute & 0x0F];
+  int foreground = static_cast<int>(std::max_element(foregrounds, foregrounds + 16) - foregrounds);
+  if (foregrounds[foreground] == 0) foreground = 7;
+  const Rendition r =
+      RenditionFor(static_cast<std::uint8_t>((background << 4) | foreground), colorCount_, false);
+  resting_ = {r.foreground, r.background};
+  assume_default_colors(resting_.foreground, resting_.background);
+  pairs_.assign(1, resting_);
+}
+
+short CursesGrid::PairFor(short foreground, short background) {
+  for (std::size_t i = 0; i < pairs_.size(); ++i)
+    if (pairs_[i].foreground == foreground && pairs_[i].background == background)
+      return static_cast<short>(i);
+  if (static_cast<int>(pairs_.size()) >= COLOR_PAIRS) return 0;
+  const auto pair = static_cast<short>(pairs_.size());
+  init_pair(pair, foreground, background);
+  pairs_.push_back({foreground, background});
+  return pair;
+}
+
+short CursesGrid::PairOf(const Rendition& r) {
+  return colors_ ? PairFor(r.foreground, r.background) : 0;
+}
+
+Rendition CursesGrid::LookOf(const Cell& cell) const {
+  const bool blank = IsBlank(cell.character);
+  Rendition r = RenditionFor(cell.attribute, colors_ ? colorCount_ : 0, blank);
+  // A blank's foreground is never seen: give it the resting one, so blanks
+  // on the prevailing background are pair 0.
+  if (colors_ && blank) r.foreground = resting_.foreground;
+  return r;
+}
+
+void CursesGrid::DrawScreen(const ScreenBuffer& screen) {
+  cchar_t line[kScreenColumns];
+  for (int row = 0; row < kScreenRows; ++row) {
+    for (int column = 0; column < kScreenColumns; ++column) {
+      const Cell& cell = screen.At(column, row);
+      const Rendition r = LookOf(cell);
+      ToCchar(cell, r, PairOf(r), line[column]);
+    }
+    mvwadd_wchnstr(stdscr, row, 0, line, kScreenColumns);
+  }
+  // Beyond the 80 x 25 grid the terminal stays black, like a monitor's border.
+  if (COLS > kScreenColumns || LINES > kScreenRows) {
+    const Cell black{' ', 0x00};
+    const Rendition r = LookOf(black);
+    cchar_t border;
+    ToCchar(black, r, PairOf(r), border);
+    for (int row = 0; row < LINES; ++row)
+      for (int column = row < kScreenRows ? kScreenColumns : 0; column < COLS; ++column)
+        mvwadd_wch(stdscr, row, column, &border);
+  }
+  wmove(stdscr, std::clamp(screen.cursorRow, 0, kScreenRows - 1),
+        std::clamp(screen.cursorColumn, 0, kScreenColumns - 1));
+}
+
+void CursesGrid::DrawCells(const PictureCells& cells) {
+  for (int row = 0; row < kScreenRows; ++row)
+    for (int column = 0; column < kScreenColumns; ++column) {
+      const PictureCell& cell = cells[row][column];
+      const auto attribute =
+          static_cast<std::uint8_t>(((cell.background & 7) << 4) | (cell.foreground & 15));
+      const Rendition r =
+          RenditionFor(attribute, colors_ ? colorCount_ : 0, cell.character == U' ');
+      attr_t attributes = A_NORMAL;
+      if (r.bold) attributes |= A_BOLD;
+      if (r.reverse) attributes |= A_REVERSE;
+      wchar_t text[2] = {static_cast<wchar_t>(cell.character), L'\0'};
+      cchar_t out;
+      setcchar(&out, text, attributes, PairOf(r), nullptr);
+      mvwadd_wch(stdscr, row, column, &out);
+    }
+}
+
+}  // namespace antcalc

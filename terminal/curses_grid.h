@@ -1,0 +1,44 @@
+// The cells on the ncurses screen in the PC colours: the 80 x 25 grid with a
+// black border beyond it, or a picture drawn in cells. ncurses sends only
+// what changed at the next refresh.
+#pragma once
+
+#include <vector>
+
+#include "console/screen_buffer.h"
+#include "terminal/picture_cells.h"
+#include "terminal/terminal_colors.h"
+
+namespace antcalc {
+
+class CursesGrid {
+ public:
+  // Starts the terminal's colours, once the terminal is taken.
+  void StartColors();
+  bool HasColors() const { return colors_; }
+
+  // At the first screen: its prevailing colours become the ones ncurses
+  // rests in, which it returns to after every update.
+  void ChooseRestingColors(const ScreenBuffer& screen);
+
+  // The screen's cells, the border, and the cursor at its place.
+  void DrawScreen(const ScreenBuffer& screen);
+  void DrawCells(const PictureCells& cells);
+
+ private:
+  struct ColorPair {
+    short foreground, background;
+  };
+
+  short PairFor(short foreground, short background);
+  short PairOf(const Rendition& r);
+  Rendition LookOf(const Cell& cell) const;
+
+  bool colors_ = false;
+  bool restingChosen_ = false;
+  int colorCount_ = 0;
+  std::vector<ColorPair> pairs_;  // index = ncurses pair number
+  ColorPair resting_{7, 0};       // pair 0: the colours ncurses returns to
+};
+
+}  // namespace antcalc

@@ -1,0 +1,36 @@
+// What the terminal sends, turned into keys: bytes from standard input
+// decoded into a queue, and the signals that arrive through the session's
+// signal pipe.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string_view>
+
+#include "console/key_event.h"
+#include "terminal/key_decoder.h"
+
+namespace antcalc {
+
+class KeyReader {
+ public:
+  bool HasKey() const { return !queue_.empty(); }
+  KeyEvent TakeKey();
+
+  // Waits until bytes or a signal arrive and takes them in: keys go to the
+  // queue, a resize calls `onResize`. Returns true for Ctrl-Break (Ctrl-C
+  // typed or SIGINT), which comes ahead of keys typed before it: the queue
+  // is cleared. SIGTERM, SIGHUP and a terminal that is gone throw ProgramEnd.
+  bool Wait(int signalFd, const std::function<void()>& onResize);
+
+  // Keys that arrived among the terminal's replies to a query.
+  void TakeBytes(std::string_view bytes);
+
+ private:
+  bool ReadKeys();
+
+  KeyDecoder decoder_;
+  std::deque<KeyEvent> queue_;
+};
+
+}  // namespace antcalc
