@@ -1,5 +1,5 @@
 // The console's own state, shared by the files of the console (writes,
-// keyboard, line input). Nothing outside platform/ includes this.
+// keyboard, line input). Nothing outside console/ includes this.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// Writes platform/font8x8.cpp, the 8 x 8 glyphs of the 256 code page 437
+// Writes graphics/font8x8.cpp, the 8 x 8 glyphs of the 256 code page 437
 // codes for the graphics device, from the public-domain 8 x 8 VGA console
 // fonts of Debian's console-setup-linux package (PSF 1 files, gzipped, with a
 // Unicode table).
@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
          "// character. The Greek letters and symbols that these fonts lack or hold\n"
          "// under the wrong name are drawn in the tool. Regenerate with\n"
          "//   cmake --build <build folder> --target font8x8\n"
-         "#include \"platform/font8x8.h\"\n\nnamespace antcalc {\n\n"
+         "#include \"graphics/font8x8.h\"\n\nnamespace antcalc {\n\n"
          "// clang-format off\n"
          "const std::array<Glyph8x8, 256> kFont8x8 = {{\n";
   for (int code = 0; code < 256; ++code) {
