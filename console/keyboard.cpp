@@ -24,9 +24,8 @@ KeyEvent WaitForKeyEvent() {
   ConsoleState& c = Console();
   PlaceScreenCursor();
   // While a diagram is open the front end shows it instead of the text.
-  KeyEvent key = GraphicsDeviceOpen()
-                     ? c.frontEnd->WaitForKeyOnPicture(Picture{CurrentFrameBuffer(), DrawnTexts()})
-                     : c.frontEnd->WaitForKey(c.screen);
+  KeyEvent key = GraphicsDeviceOpen() ? c.frontEnd->WaitForKeyOnPicture(CurrentPicture())
+                                      : c.frontEnd->WaitForKey(c.screen);
   if (key.kind == KeyEvent::Kind::Break) {
     // Ctrl-Break: "^C" and a line end at the cursor, then the end. On a
     // diagram the text screen is shown again first.

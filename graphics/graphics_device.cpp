@@ -19,6 +19,7 @@ struct GraphicsDevice {
   int Adapter = 0;
   int Mode = 0;
   FrameBuffer Picture;
+  FrameBuffer Lines;  // the same drawing without its texts
   Pen LinePen;
   int TextSize = 1;
   std::vector<DeviceText> Texts;
@@ -41,6 +42,7 @@ std::uint8_t ColorIndex(int color) {
 // Every mode shows the 16 PC colours, so the highest colour is 15.
 void ResetDrawingState(GraphicsDevice& device, Resolution size) {
   device.Picture = MakeFrameBuffer(size.Width, size.Height, 0);
+  device.Lines = device.Picture;
   device.LinePen = Pen{15, kNormalWidth};
   device.TextSize = 1;
   device.Texts.clear();
@@ -110,7 +112,9 @@ void SetDrawingColor(int color) {
 }
 
 void SetBackgroundColor(int color) {
-  if (Device().Open) ChangeBackground(Device().Picture, ColorIndex(color));
+  if (!Device().Open) return;
+  ChangeBackground(Device().Picture, ColorIndex(color));
+  ChangeBackground(Device().Lines, ColorIndex(color));
 }
 
 void SetLineWidth(int /*style*/, int /*pattern*/, int thickness) {
@@ -124,7 +128,9 @@ void SetTextSize(int /*font*/, int /*direction*/, int size) {
 
 void DrawLine(int x1, int y1, int x2, int y2) {
   GraphicsDevice& device = Device();
-  if (device.Open) RasterLine(device.Picture, x1, y1, x2, y2, device.LinePen);
+  if (!device.Open) return;
+  RasterLine(device.Picture, x1, y1, x2, y2, device.LinePen);
+  RasterLine(device.Lines, x1, y1, x2, y2, device.LinePen);
 }
 
 void DrawRectangle(int x1, int y1, int x2, int y2) {
@@ -138,11 +144,14 @@ void DrawEllipseArc(int x, int y, int startAngle, int endAngle, int xRadius, int
   GraphicsDevice& device = Device();
   if (!device.Open) return;
   RasterEllipseArc(device.Picture, x, y, startAngle, endAngle, xRadius, yRadius, device.LinePen);
+  RasterEllipseArc(device.Lines, x, y, startAngle, endAngle, xRadius, yRadius, device.LinePen);
 }
 
 void PlotPixel(int x, int y, int color) {
   GraphicsDevice& device = Device();
-  if (device.Open) SetPixel(device.Picture, x, y, ColorIndex(color));
+  if (!device.Open) return;
+  SetPixel(device.Picture, x, y, ColorIndex(color));
+  SetPixel(device.Lines, x, y, ColorIndex(color));
 }
 
 void DrawTextAt(int x, int y, std::string_view utf8) {
@@ -163,6 +172,11 @@ const FrameBuffer& CurrentFrameBuffer() {
 
 const std::vector<DeviceText>& DrawnTexts() {
   return Device().Texts;
+}
+
+Picture CurrentPicture() {
+  const GraphicsDevice& device = Device();
+  return Picture{device.Picture, device.Lines, device.Texts};
 }
 
 }  // namespace antcalc

@@ -83,4 +83,8 @@ const FrameBuffer& CurrentFrameBuffer();
 // The texts drawn since the device was opened or its mode changed, in order.
 const std::vector<DeviceText>& DrawnTexts();
 
+// What the device shows, for a front end: its pixels, the same drawing
+// without the texts, and the texts.
+Picture CurrentPicture();
+
 }  // namespace antcalc

@@ -21,7 +21,8 @@ struct DeviceText {
 };
 
 struct Picture {
-  FrameBuffer frame;
+  FrameBuffer frame;  // everything as drawn
+  FrameBuffer lines;  // the lines, arcs and pixels alone, without the texts
   std::vector<DeviceText> texts;
 };
 

@@ -29,7 +29,7 @@ bool CursesFrontEnd::HasColors() {
 
 void CursesFrontEnd::Present(const ScreenBuffer& screen) {
   shown_ = screen;
-  if (picture_ || pictures_.ImageShown()) RemovePicture();
+  if (picture_ || pictureShown_) RemovePicture();
   if (session_.Active()) Draw();
 }
 
@@ -38,7 +38,8 @@ void CursesFrontEnd::Draw() {
   if (tooSmall_) {
     DrawSizeNotice();
   } else if (picture_) {
-    pictures_.Show(*picture_, grid_);
+    pictures_.Show(*picture_, grid_, keys_);
+    pictureShown_ = true;
     return;
   } else {
     grid_.DrawScreen(shown_);
@@ -60,7 +61,10 @@ void CursesFrontEnd::Resize() {
 
 void CursesFrontEnd::RemovePicture() {
   picture_ = nullptr;
+  pictureShown_ = false;
   if (!session_.Active()) return;
+  // The cursor comes back at the console cursor, after an image or a
+  // picture drawn in the cells alike.
   curs_set(1);
   pictures_.HideImage();
 }

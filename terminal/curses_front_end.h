@@ -47,6 +47,7 @@ class CursesFrontEnd : public FrontEnd {
   bool tooSmall_ = false;
   ScreenBuffer shown_;
   const Picture* picture_ = nullptr;  // shown while waiting on it
+  bool pictureShown_ = false;         // on the terminal until the text screen is back
 };
 
 }  // namespace antcalc

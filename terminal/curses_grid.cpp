@@ -10,6 +10,11 @@ namespace antcalc {
 
 namespace {
 
+// A pair number beyond 16 bits goes in the extended argument.
+void SetCell(cchar_t& out, const wchar_t* text, attr_t attributes, int pair) {
+  setcchar(&out, text, attributes, static_cast<short>(pair), &pair);
+}
+
 bool IsBlank(std::uint8_t character) {
   return character == ' ' || character == 0;
 }
@@ -22,13 +27,13 @@ attr_t AttributesOf(const Rendition& r) {
   return attributes;
 }
 
-void ToCchar(const Cell& cell, const Rendition& r, short pair, cchar_t& out) {
+void ToCchar(const Cell& cell, const Rendition& r, int pair, cchar_t& out) {
   wchar_t text[2] = {L' ', L'\0'};
   if (!IsBlank(cell.character)) {
     const auto glyph = static_cast<wchar_t>(Cp437ToUnicode(cell.character));
     text[0] = wcwidth(glyph) == 1 ? glyph : L'?';
   }
-  setcchar(&out, text, AttributesOf(r), pair, nullptr);
+  SetCell(out, text, AttributesOf(r), pair);
 }
 
 }  // namespace
@@ -37,7 +42,10 @@ void CursesGrid::StartColors() {
   if (!has_colors()) return;
   start_color();
   colors_ = COLORS >= 8;
-  colorCount_ = COLORS >= 16 ? 16 : 8;
+  colorCount_ = COLORS >= kDirectColors ? kDirectColors
+                : COLORS >= 256         ? 256
+                : COLORS >= 16          ? 16
+                                        : 8;
 }
 
 // ncurses returns to pair 0 after every update, so making pair 0 the
@@ -66,18 +74,18 @@ void CursesGrid::ChooseRestingColors(const ScreenBuffer& screen) {
   pairs_.assign(1, resting_);
 }
 
-short CursesGrid::PairFor(short foreground, short background) {
+int CursesGrid::PairFor(int foreground, int background) {
   for (std::size_t i = 0; i < pairs_.size(); ++i)
     if (pairs_[i].foreground == foreground && pairs_[i].background == background)
-      return static_cast<short>(i);
+      return static_cast<int>(i);
   if (static_cast<int>(pairs_.size()) >= COLOR_PAIRS) return 0;
-  const auto pair = static_cast<short>(pairs_.size());
-  init_pair(pair, foreground, background);
+  const auto pair = static_cast<int>(pairs_.size());
+  init_extended_pair(pair, foreground, background);
   pairs_.push_back({foreground, background});
   return pair;
 }
 
-short CursesGrid::PairOf(const Rendition& r) {
+int CursesGrid::PairOf(const Rendition& r) {
   return colors_ ? PairFor(r.foreground, r.background) : 0;
 }
 
@@ -127,7 +135,7 @@ void CursesGrid::DrawCells(const PictureCells& cells) {
       if (r.reverse) attributes |= A_REVERSE;
       wchar_t text[2] = {static_cast<wchar_t>(cell.character), L'\0'};
       cchar_t out;
-      setcchar(&out, text, attributes, PairOf(r), nullptr);
+      SetCell(out, text, attributes, PairOf(r));
       mvwadd_wch(stdscr, row, column, &out);
     }
 }

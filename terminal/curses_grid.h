@@ -16,6 +16,9 @@ class CursesGrid {
   // Starts the terminal's colours, once the terminal is taken.
   void StartColors();
   bool HasColors() const { return colors_; }
+  // The number of colours the cells are drawn with (see RenditionFor); 0
+  // without colours.
+  int ColorCount() const { return colors_ ? colorCount_ : 0; }
 
   // At the first screen: its prevailing colours become the ones ncurses
   // rests in, which it returns to after every update.
@@ -27,11 +30,11 @@ class CursesGrid {
 
  private:
   struct ColorPair {
-    short foreground, background;
+    int foreground, background;
   };
 
-  short PairFor(short foreground, short background);
-  short PairOf(const Rendition& r);
+  int PairFor(int foreground, int background);
+  int PairOf(const Rendition& r);
   Rendition LookOf(const Cell& cell) const;
 
   bool colors_ = false;

@@ -12,6 +12,11 @@ namespace {
 
 constexpr char kEscape = '\x1b';
 
+// How long to wait for the rest of a sequence before taking what came as
+// typed: a key's sequence arrives at once, a reply may take longer.
+constexpr int kSequenceWaitMs = 25;
+constexpr int kReplyWaitMs = 500;
+
 // Escape sequences (without the leading ESC) and the PC scan codes they give.
 // Modifiers are removed before the lookup (see SequenceKey), so Ctrl-Up and
 // Shift-Del give the same keys as Up and Del.
@@ -118,7 +123,16 @@ enum class SequenceKind : std::uint8_t {
   NotSequence,  // the ESC stands alone; what follows it is typed text
   Complete,
   Overlong,  // unfinished and too long to be a key: dropped
+  Reply,     // a terminal's answer to a query, however late: dropped whole
 };
+
+// Replies that are strings: DCS (ESC P), SOS (ESC X), OSC (ESC ]), PM (ESC ^)
+// and APC (ESC _), ended by ST (ESC \) or, for OSC, also by BEL.
+constexpr std::size_t kMaxReply = 4096;
+
+bool IsStringIntroducer(char b) {
+  return b == 'P' || b == 'X' || b == ']' || b == '^' || b == '_';
+}
 
 struct Sequence {
   SequenceKind kind;
@@ -128,8 +142,37 @@ struct Sequence {
 // Classifies the bytes after the ESC at the start of `bytes`: CSI is ESC [,
 // SS3 is ESC O, each followed by parameter bytes, intermediate bytes and one
 // final byte.
+Sequence ReadStringReply(std::string_view bytes) {
+  for (std::size_t i = 2; i < bytes.size(); ++i) {
+    if (bytes[i] == '\a' && bytes[1] == ']') return {SequenceKind::Reply, i + 1};
+    if (bytes[i] == kEscape) {
+      if (i + 1 == bytes.size()) return {SequenceKind::Partial};
+      if (bytes[i + 1] == '\\') return {SequenceKind::Reply, i + 2};
+    }
+  }
+  if (bytes.size() >= kMaxReply) return {SequenceKind::Overlong, bytes.size()};
+  return {SequenceKind::Partial};
+}
+
+// CSI replies to the queries the program sends: device attributes (CSI ? …
+// c), window and cell sizes (CSI … t), sixel geometry (CSI ? … S) and cursor
+// position reports (CSI row ; column R, where the row is not the 1 that a
+// modified F3 has).
+bool IsCsiReply(std::string_view sequence) {
+  const char final_byte = sequence.back();
+  const std::string_view params = sequence.substr(2, sequence.size() - 3);
+  if (final_byte == 'c' || final_byte == 't') return true;
+  if (final_byte == 'S') return params.starts_with('?');
+  if (final_byte == 'R') {
+    const std::size_t semicolon = params.find(';');
+    return semicolon != std::string_view::npos && params.substr(0, semicolon) != "1";
+  }
+  return false;
+}
+
 Sequence ReadSequence(std::string_view bytes) {
   if (bytes.size() < 2) return {SequenceKind::Partial};
+  if (IsStringIntroducer(bytes[1])) return ReadStringReply(bytes);
   if (bytes[1] != '[' && bytes[1] != 'O') return {SequenceKind::NotSequence};
   // The Linux console's F1-F5: ESC [ [ and one letter.
   if (bytes[1] == '[' && bytes.size() >= 3 && bytes[2] == '[') {
@@ -145,6 +188,7 @@ Sequence ReadSequence(std::string_view bytes) {
     return {SequenceKind::Partial};
   }
   if (!IsFinal(bytes[i])) return {SequenceKind::NotSequence};
+  if (bytes[1] == '[' && IsCsiReply(bytes.substr(0, i + 1))) return {SequenceKind::Reply, i + 1};
   return {SequenceKind::Complete, i + 1};
 }
 
@@ -187,6 +231,7 @@ std::size_t DecodeOne(std::string_view bytes, std::vector<KeyEvent>& out) {
         }
         return sequence.length;
       case SequenceKind::Overlong:
+      case SequenceKind::Reply:
         return sequence.length;
     }
   }
@@ -222,6 +267,14 @@ void DecodeKeys(KeyDecoder& decoder, std::string_view bytes, std::vector<KeyEven
 
 bool AwaitingMore(const KeyDecoder& decoder) {
   return !decoder.pending.empty();
+}
+
+int MoreWaitMs(const KeyDecoder& decoder) {
+  const std::string& p = decoder.pending;
+  // A reply under way may come in pieces over a slow link; ESC and one
+  // letter alone is more likely Alt and a key.
+  if (p.size() > 2 && p[0] == kEscape && IsStringIntroducer(p[1])) return kReplyWaitMs;
+  return kSequenceWaitMs;
 }
 
 void FlushKeys(KeyDecoder& decoder, std::vector<KeyEvent>& out) {

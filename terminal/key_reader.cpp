@@ -12,13 +12,6 @@
 
 namespace antcalc {
 
-namespace {
-
-// The wait for a key after a lone ESC or the start of a sequence.
-constexpr int kSequenceWaitMs = 25;
-
-}  // namespace
-
 KeyEvent KeyReader::TakeKey() {
   const KeyEvent key = queue_.front();
   queue_.pop_front();
@@ -52,7 +45,7 @@ bool KeyReader::ReadKeys() {
 
 bool KeyReader::Wait(int signalFd, const std::function<void()>& onResize) {
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signalFd, POLLIN, 0}};
-  const int ready = poll(fds, 2, AwaitingMore(decoder_) ? kSequenceWaitMs : -1);
+  const int ready = poll(fds, 2, AwaitingMore(decoder_) ? MoreWaitMs(decoder_) : -1);
   if (ready < 0) {
     if (errno == EINTR) return false;
     throw std::system_error(errno, std::generic_category(), "poll");

@@ -83,7 +83,52 @@ void PlaceText(const Picture& picture, const DeviceText& text, PictureCells& cel
   }
 }
 
+// The colour of the block of pixels [x0, x1) x [y0, y1) that is not
+// background nor text, or the background when it has none.
+std::uint8_t BlockColor(const Picture& picture, const std::vector<bool>& textMask, int x0, int x1,
+                        int y0, int y1) {
+  const FrameBuffer& image = picture.frame;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const std::size_t at = static_cast<std::size_t>(y) * image.Width + x;
+      if (image.Pixels[at] != image.Background && !textMask[at]) return image.Pixels[at];
+    }
+  return image.Background;
+}
+
 }  // namespace
+
+PictureCells DrawPictureInHalfBlocks(const Picture& picture) {
+  PictureCells cells;
+  const FrameBuffer& image = picture.frame;
+  const std::vector<bool> textMask = TextMask(picture);
+  const int halves = kScreenRows * 2;
+  for (int row = 0; row < kScreenRows; ++row)
+    for (int column = 0; column < kScreenColumns; ++column) {
+      const int x0 = column * image.Width / kScreenColumns;
+      const int x1 = (column + 1) * image.Width / kScreenColumns;
+      const int top = (row * 2) * image.Height / halves;
+      const int middle = (row * 2 + 1) * image.Height / halves;
+      const int bottom = (row * 2 + 2) * image.Height / halves;
+      const std::uint8_t upper = BlockColor(picture, textMask, x0, x1, top, middle);
+      const std::uint8_t lower = BlockColor(picture, textMask, x0, x1, middle, bottom);
+      PictureCell& cell = cells[row][column];
+      cell.background = image.Background;
+      if (upper != image.Background && lower != image.Background && upper == lower) {
+        cell.character = U'█';
+        cell.foreground = upper;
+      } else if (upper != image.Background) {
+        cell.character = U'▀';
+        cell.foreground = upper;
+        cell.background = lower;
+      } else if (lower != image.Background) {
+        cell.character = U'▄';
+        cell.foreground = lower;
+      }
+    }
+  for (const DeviceText& text : picture.texts) PlaceText(picture, text, cells);
+  return cells;
+}
 
 PictureCells DrawPictureInCells(const Picture& picture) {
   PictureCells cells;

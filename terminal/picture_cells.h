@@ -24,4 +24,9 @@ using PictureCells = std::array<std::array<PictureCell, kScreenColumns>, kScreen
 // background.
 PictureCells DrawPictureInCells(const Picture& picture);
 
+// The same for fonts without braille (the Linux console): each cell stands
+// for two blocks one above the other, shown with the half and full blocks of
+// code page 437, so the picture has 80 x 50 dots.
+PictureCells DrawPictureInHalfBlocks(const Picture& picture);
+
 }  // namespace antcalc

@@ -5,21 +5,27 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "graphics/picture_scaling.h"
 #include "terminal/ncurses_wide.h"
 #include "terminal/picture_cells.h"
 #include "terminal/picture_encoding.h"
 #include "terminal/png_image.h"
+#include "terminal/terminal_colors.h"
 
 namespace antcalc {
 
 namespace {
 
 // How long a terminal may take to answer; one that never answers costs this
-// once, at its first diagram.
+// once, at its first diagram. Replies that come later are dropped as they
+// arrive (see the key decoder).
 constexpr int kProbeTimeoutMs = 400;
 constexpr int kKittyImageId = 4372;
 // Sixel and iTerm2 images cover 24 rows: one reaching the last row would
@@ -27,6 +33,14 @@ constexpr int kKittyImageId = 4372;
 // cursor where it is (C=1), so it takes all 25.
 constexpr int kImageRows = 24;
 constexpr int kKittyImageRows = 25;
+// An image holds at most this many pixels (2560 x 1600): whatever size the
+// terminal claims, a picture costs a few MB at the most.
+constexpr long long kMostImagePixels = 2560LL * 1600;
+// Cell sizes outside these bounds are no real terminal's.
+constexpr int kFewestCellPixelsAcross = 4, kMostCellPixelsAcross = 64;
+constexpr int kFewestCellPixelsDown = 6, kMostCellPixelsDown = 128;
+// A size when nothing is known: a common one.
+constexpr CellPixels kUsualCell{10, 20};
 
 long NowMs() {
   timespec now{};
@@ -44,11 +58,46 @@ void WriteAll(std::string_view bytes) {
   }
 }
 
+bool Plausible(CellPixels cell) {
+  return cell.width >= kFewestCellPixelsAcross && cell.width <= kMostCellPixelsAcross &&
+         cell.height >= kFewestCellPixelsDown && cell.height <= kMostCellPixelsDown;
+}
+
+// The Linux console's fonts have no braille; its cells show half blocks.
+bool IsLinuxConsole() {
+  const char* term = std::getenv("TERM");
+  const std::string_view name = term ? term : "";
+  return name == "linux" || name.starts_with("linux-") || name.starts_with("con");
+}
+
+bool InsideTmux(const TerminalGraphics& graphics) {
+  const char* tmux = std::getenv("TMUX");
+  return (tmux != nullptr && *tmux != '\0') || graphics.version.starts_with("tmux");
+}
+
 }  // namespace
 
-void PictureDisplay::Probe(KeyReader& keys) {
-  probed_ = true;
-  WriteAll(GraphicsQueries());
+ImageSize FitImage(int columns, int rows, CellPixels cell, int maxWidth, int maxHeight) {
+  long long width = static_cast<long long>(columns) * cell.width;
+  long long height = static_cast<long long>(rows) * cell.height;
+  if (width <= 0 || height <= 0) return {};
+  double shrink = 1.0;
+  if (maxWidth > 0 && maxHeight > 0)
+    shrink = std::min({shrink, static_cast<double>(maxWidth) / static_cast<double>(width),
+                       static_cast<double>(maxHeight) / static_cast<double>(height)});
+  const double pixels = static_cast<double>(width) * static_cast<double>(height) * shrink * shrink;
+  if (pixels > static_cast<double>(kMostImagePixels))
+    shrink *= std::sqrt(static_cast<double>(kMostImagePixels) / pixels);
+  width = static_cast<long long>(static_cast<double>(width) * shrink);
+  height = static_cast<long long>(static_cast<double>(height) * shrink);
+  return {static_cast<int>(std::max(width, 1LL)), static_cast<int>(std::max(height, 1LL))};
+}
+
+// Sends the queries and takes the replies until the device attributes reply,
+// the sentinel, arrives or the time is up.
+void PictureDisplay::Ask(std::string_view queries, KeyReader& keys) {
+  graphics_.answered = false;
+  WriteAll(queries);
   std::string replies;
   std::string typed;
   const long deadline = NowMs() + kProbeTimeoutMs;
@@ -63,27 +112,25 @@ void PictureDisplay::Probe(KeyReader& keys) {
     replies.append(bytes, static_cast<std::size_t>(n));
     ParseGraphicsReplies(replies, graphics_, typed);
   }
-  typed += replies;  // an unfinished reply after the deadline was typed after all
+  // What is left may be typed keys or the start of a late reply; the key
+  // decoder tells them apart.
+  typed += replies;
   keys.TakeBytes(typed);
-  protocol_ = graphics_.answered ? ChooseProtocol(graphics_) : PictureProtocol::Cells;
+}
 
-  // The cell size in pixels: as the terminal says, else from the text area.
-  if (graphics_.cellWidth <= 0 || graphics_.cellHeight <= 0) {
-    int width = graphics_.windowWidth, height = graphics_.windowHeight;
-    winsize size{};
-    if ((width <= 0 || height <= 0) && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) {
-      width = size.ws_xpixel;
-      height = size.ws_ypixel;
-    }
-    if (width > 0 && height > 0 && COLS > 0 && LINES > 0) {
-      graphics_.cellWidth = width / COLS;
-      graphics_.cellHeight = height / LINES;
-    }
+void PictureDisplay::Probe(KeyReader& keys) {
+  probed_ = true;
+  Ask(GraphicsQueries(), keys);
+  const bool answered = graphics_.answered;
+  // The kitty query only where no multiplexer would keep its trace (tmux
+  // shows an unknown string as the pane title).
+  if (answered && !InsideTmux(graphics_)) {
+    Ask(KittyGraphicsQuery(), keys);
+    graphics_.answered = true;
   }
-  if (graphics_.cellWidth <= 0 || graphics_.cellHeight <= 0) {
-    graphics_.cellWidth = 10;  // a common size, when nothing is known
-    graphics_.cellHeight = 20;
-  }
+  cellsAnswered_ = Plausible({graphics_.cellWidth, graphics_.cellHeight});
+  cellsFresh_ = true;
+  protocol_ = answered ? ChooseProtocol(graphics_) : PictureProtocol::Cells;
 }
 
 int PictureDisplay::ImageRows() const {
@@ -96,46 +143,79 @@ int PictureDisplay::Adapter() const {
   return protocol_ == PictureProtocol::Cells ? kCgaAdapter : kVgaAdapter;
 }
 
-void PictureDisplay::Show(const Picture& picture, CursesGrid& grid) {
-  if (protocol_ == PictureProtocol::Cells) {
-    grid.DrawCells(DrawPictureInCells(picture));
-    curs_set(0);
-    wrefresh(stdscr);
-    return;
+// The cell size now: the font may have changed since the last diagram. The
+// terminal's window size in pixels where the system knows it, else the
+// terminal's own answer, asked again.
+CellPixels PictureDisplay::MeasureCell(KeyReader& keys) {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+    const CellPixels cell{size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
+    if (Plausible(cell)) return cell;
   }
-  // A blank area in the picture's background under the image; the cursor
-  // hidden so it does not blink over it.
-  Cell blank{' ', static_cast<std::uint8_t>((picture.frame.Background & 7) << 4)};
-  ScreenBuffer background;
-  for (auto& row : background.cells) row.fill(blank);
-  grid.DrawScreen(background);
-  curs_set(0);
-  wrefresh(stdscr);
-  SendImage(picture);
+  if (cellsAnswered_ && !cellsFresh_) {
+    graphics_.cellWidth = graphics_.cellHeight = 0;
+    Ask(CellSizeQuery(), keys);
+  }
+  cellsFresh_ = false;
+  const CellPixels told{graphics_.cellWidth, graphics_.cellHeight};
+  if (Plausible(told)) return told;
+  if (COLS > 0 && LINES > 0) {
+    const CellPixels fromWindow{graphics_.windowWidth / COLS, graphics_.windowHeight / LINES};
+    if (Plausible(fromWindow)) return fromWindow;
+  }
+  return kUsualCell;
 }
 
-void PictureDisplay::SendImage(const Picture& picture) {
+void PictureDisplay::Show(const Picture& picture, CursesGrid& grid, KeyReader& keys) {
+  if (protocol_ != PictureProtocol::Cells) {
+    // A blank area in the picture's background under the image; the cursor
+    // hidden so it does not blink over it.
+    Cell blank{' ', static_cast<std::uint8_t>((picture.frame.Background & 7) << 4)};
+    ScreenBuffer background;
+    for (auto& row : background.cells) row.fill(blank);
+    grid.DrawScreen(background);
+    curs_set(0);
+    wrefresh(stdscr);
+    if (SendImage(picture, grid.ColorCount(), keys)) return;
+  }
+  ShowInCells(picture, grid);
+}
+
+void PictureDisplay::ShowInCells(const Picture& picture, CursesGrid& grid) {
+  grid.DrawCells(IsLinuxConsole() ? DrawPictureInHalfBlocks(picture) : DrawPictureInCells(picture));
+  curs_set(0);
+  wrefresh(stdscr);
+}
+
+// False where the picture cannot be shown legibly at the terminal's size.
+bool PictureDisplay::SendImage(const Picture& picture, int colorCount, KeyReader& keys) {
+  const CellPixels cell = MeasureCell(keys);
   const int columns = kScreenColumns;
-  const int width = columns * graphics_.cellWidth;
   const int rows = ImageRows();
-  const int height = rows * graphics_.cellHeight;
+  const bool sixel = protocol_ == PictureProtocol::Sixel;
+  const ImageSize size = FitImage(columns, rows, cell, sixel ? graphics_.sixelWidth : 0,
+                                  sixel ? graphics_.sixelHeight : 0);
+  std::optional<FrameBuffer> image = ScalePicture(picture, size.width, size.height);
+  if (!image) return false;
+  // The colours the text screen shows, so the picture matches it.
+  for (int i = 0; i < 16; ++i) image->Palette[i] = ShownColor(i, colorCount);
   std::string bytes = "\x1b[H";  // the image's top-left corner at the screen's
   switch (protocol_) {
     case PictureProtocol::Kitty:
-      bytes += KittyShowImage(EncodePalettePng(picture.frame, width, height), columns, rows,
-                              kKittyImageId);
+      bytes += KittyShowImage(EncodePalettePng(*image, 0, 0), columns, rows, kKittyImageId);
       break;
     case PictureProtocol::Iterm2:
-      bytes += Iterm2ShowImage(EncodePalettePng(picture.frame, width, height), columns, rows);
+      bytes += Iterm2ShowImage(EncodePalettePng(*image, 0, 0), columns, rows);
       break;
     case PictureProtocol::Sixel:
-      bytes += EncodeSixel(ScaleFrameBuffer(picture.frame, width, height));
+      bytes += EncodeSixel(*image);
       break;
     case PictureProtocol::Cells:
-      return;
+      return false;
   }
   WriteAll(bytes);
   imageShown_ = true;
+  return true;
 }
 
 void PictureDisplay::HideImage() {

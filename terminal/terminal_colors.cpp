@@ -2,9 +2,55 @@
 
 namespace antcalc {
 
+namespace {
+
+// The levels of the 6 x 6 x 6 colour cube of 256-colour terminals (entries
+// 16-231) and of their grey ramp (232-255).
+constexpr int kCubeLevels[6] = {0, 95, 135, 175, 215, 255};
+
+Rgb PaletteEntry256(int index) {
+  if (index >= 232) {
+    const auto grey = static_cast<std::uint8_t>(8 + 10 * (index - 232));
+    return {grey, grey, grey};
+  }
+  const int cube = index - 16;
+  return {static_cast<std::uint8_t>(kCubeLevels[cube / 36]),
+          static_cast<std::uint8_t>(kCubeLevels[cube / 6 % 6]),
+          static_cast<std::uint8_t>(kCubeLevels[cube % 6])};
+}
+
+int Distance(const Rgb& a, const Rgb& b) {
+  const int r = a.Red - b.Red, g = a.Green - b.Green, bl = a.Blue - b.Blue;
+  return r * r + g * g + bl * bl;
+}
+
+// Entries 0-15 are left out: they are the user's palette, not fixed colours.
+int Nearest256(const Rgb& color) {
+  int best = 16;
+  for (int index = 17; index < 256; ++index)
+    if (Distance(PaletteEntry256(index), color) < Distance(PaletteEntry256(best), color))
+      best = index;
+  return best;
+}
+
+}  // namespace
+
 short PcToAnsiColor(int pcColor) {
   const int blue = pcColor & 1, green = pcColor & 2, red = (pcColor >> 2) & 1;
   return static_cast<short>((pcColor & 8) | (blue << 2) | green | red);
+}
+
+int TerminalColor(int pcColor, int colorCount) {
+  const Rgb& pc = kPcPalette[pcColor & 15];
+  if (colorCount >= kDirectColors) return pc.Red << 16 | pc.Green << 8 | pc.Blue;
+  if (colorCount >= 256) return Nearest256(pc);
+  return PcToAnsiColor(pcColor);
+}
+
+Rgb ShownColor(int pcColor, int colorCount) {
+  if (colorCount >= 256 && colorCount < kDirectColors)
+    return PaletteEntry256(TerminalColor(pcColor, colorCount));
+  return kPcPalette[pcColor & 15];
 }
 
 Rendition RenditionFor(std::uint8_t attribute, int colorCount, bool blank) {
@@ -22,14 +68,14 @@ Rendition RenditionFor(std::uint8_t attribute, int colorCount, bool blank) {
     }
     return r;
   }
-  r.background = PcToAnsiColor(background);
+  r.background = TerminalColor(background, colorCount);
   if (blank) {
-    r.foreground = 7;
+    r.foreground = TerminalColor(7, colorCount);
     return r;
   }
   r.blink = blink;
   if (colorCount >= 16) {
-    r.foreground = PcToAnsiColor(foreground);
+    r.foreground = TerminalColor(foreground, colorCount);
   } else {
     r.foreground = PcToAnsiColor(foreground & 7);
     r.bold = (foreground & 8) != 0;

@@ -1,16 +1,24 @@
-// How a PC text attribute looks on a terminal: the 16 PC colours on the
-// terminal's ANSI colours, or normal/bold/reverse on a monochrome terminal.
+// How a PC text attribute looks on a terminal: the 16 PC colours as exact as
+// the terminal allows without touching its palette, or normal/bold/reverse
+// on a monochrome terminal.
 #pragma once
 
 #include <cstdint>
 
+#include "graphics/frame_buffer.h"
+
 namespace antcalc {
 
-// What a cell is drawn with. Colours are ANSI numbers; -1 where the terminal
-// has no colours.
+// The colour counts that choose a mapping: fewer than 8 is monochrome, 8
+// shows bright foregrounds bold, 16 the ANSI colours, 256 the xterm colour
+// cube and grey ramp, kDirectColors the RGB values themselves.
+inline constexpr int kDirectColors = 1 << 24;
+
+// What a cell is drawn with. Colours are the terminal's numbers (see
+// TerminalColor); -1 where the terminal has no colours.
 struct Rendition {
-  short foreground = -1;
-  short background = -1;
+  int foreground = -1;
+  int background = -1;
   bool bold = false;
   bool blink = false;
   bool reverse = false;
@@ -21,10 +29,21 @@ struct Rendition {
 // green, blue. The intensity bit is the same in both.
 short PcToAnsiColor(int pcColor);
 
+// The terminal's number for a PC colour: ANSI 0-15 with 16 colours or fewer
+// (their look is the user's choice), the nearest entry of the 256-colour
+// cube or grey ramp with 256 (PC blue #0000AA is 19, #0000AF), the RGB value
+// with direct colour.
+int TerminalColor(int pcColor, int colorCount);
+
+// The colour the terminal shows for a PC colour as far as the program can
+// know it: what its number stands for with 256 or direct colours, the PC's
+// own otherwise. Pictures use these, so they match the text around them.
+Rgb ShownColor(int pcColor, int colorCount);
+
 // `colorCount` is the terminal's number of colours: 16 or more shows bright
-// foregrounds as colours 8-15, 8 shows them bold, fewer than 8 is monochrome.
-// A blank shows only its background, so its foreground, bold and blink are
-// left out: blanks then share one rendition per background.
+// foregrounds as colours of their own, 8 shows them bold, fewer than 8 is
+// monochrome. A blank shows only its background, so its foreground, bold and
+// blink are left out: blanks then share one rendition per background.
 Rendition RenditionFor(std::uint8_t attribute, int colorCount, bool blank);
 
 }  // namespace antcalc

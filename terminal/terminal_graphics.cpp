@@ -86,12 +86,11 @@ Scan ScanReply(std::string_view bytes, std::size_t& length, TerminalGraphics& gr
 }  // namespace
 
 std::string GraphicsQueries() {
-  return "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\"  // kitty graphics
-         "\x1b[>0q"                                    // XTVERSION
-         "\x1b[?2;1;0S"                                // sixel geometry
-         "\x1b[16t"                                    // cell size in pixels
-         "\x1b[14t"                                    // text area in pixels
-         "\x1b[c";                                     // device attributes: the sentinel
+  return "\x1b[>0q"      // XTVERSION
+         "\x1b[?2;1;0S"  // sixel geometry
+         "\x1b[16t"      // cell size in pixels
+         "\x1b[14t"      // text area in pixels
+         "\x1b[c";       // device attributes: the sentinel
 }
 
 bool ParseGraphicsReplies(std::string& bytes, TerminalGraphics& graphics, std::string& keys) {
@@ -109,6 +108,15 @@ bool ParseGraphicsReplies(std::string& bytes, TerminalGraphics& graphics, std::s
   }
   bytes.erase(0, i);
   return graphics.answered;
+}
+
+std::string KittyGraphicsQuery() {
+  return "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\"  // a 1 x 1 image, only asked about
+         "\x1b[c";
+}
+
+std::string CellSizeQuery() {
+  return "\x1b[16t\x1b[c";
 }
 
 PictureProtocol ChooseProtocol(const TerminalGraphics& graphics) {

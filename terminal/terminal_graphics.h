@@ -1,7 +1,7 @@
-// What the terminal can show besides text, found by asking it: the kitty
-// graphics query, XTVERSION, the sixel geometry query, the cell size and
-// the window size in pixels, with the device attributes query last as the
-// sentinel, since every terminal answers that one.
+// What the terminal can show besides text, found by asking it: XTVERSION,
+// the sixel geometry query, the cell size and the window size in pixels,
+// then the kitty graphics query, each time with the device attributes query
+// last as the sentinel, since every terminal answers that one.
 #pragma once
 
 #include <string>
@@ -21,8 +21,13 @@ struct TerminalGraphics {
   int sixelWidth = 0, sixelHeight = 0;    // largest sixel image, when told
 };
 
-// The queries, in the order they are sent.
+// The queries, in the order they are sent; each set ends with the sentinel.
 std::string GraphicsQueries();
+// Sent only where no multiplexer shows an unknown string (tmux makes it the
+// pane title).
+std::string KittyGraphicsQuery();
+// The cell size alone, for a later diagram.
+std::string CellSizeQuery();
 
 // Takes the replies out of `bytes` (what the terminal sent so far) into
 // `graphics`; bytes that are no reply (keys typed meanwhile) are moved to

@@ -1,21 +1,26 @@
 // Renders the README pictures with the program's own drawing code: the two
-// diagrams as the VGA adapter shows them, and three text screens of the
+// diagrams as the VGA adapter shows them and as a terminal with small and
+// with large character cells gets them, and three text screens of the
 // program run on a script of keys, in the 8 x 8 font with its rows doubled.
 //
 //   render_pictures OUTPUT_FOLDER
 //
-// writes parabola_diagram.png, yagi_diagram.png, main_menu.png,
-// parabola_table.png and yagi_results.png into OUTPUT_FOLDER.
+// writes parabola_diagram.png, yagi_diagram.png, their _6x13 and _16x32
+// forms, main_menu.png, parabola_table.png and yagi_results.png into
+// OUTPUT_FOLDER.
 #include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/main_program.h"
 #include "graphics/font8x8.h"
 #include "graphics/graphics_device.h"
+#include "graphics/picture_scaling.h"
 #include "harness/script_front_end.h"
 #include "parabola/parabola_diagram.h"
+#include "terminal/picture_display.h"
 #include "terminal/png_image.h"
 #include "yagi/yagi_compute.h"
 #include "yagi/yagi_data.h"
@@ -43,10 +48,33 @@ bool WritePng(const std::string& path, const std::string& png) {
   return true;
 }
 
-bool WritePicture(const std::string& path) {
+// The cell sizes of the pictures as sent: xterm's default font, and a large
+// one.
+constexpr antcalc::CellPixels kSmallCell{6, 13}, kLargeCell{16, 32};
+
+// The open diagram as a terminal with `cell` pixel cells is sent it, over 80
+// x 24 cells.
+bool WriteSentPicture(const std::string& path, antcalc::CellPixels cell) {
+  const antcalc::ImageSize size =
+      antcalc::FitImage(antcalc::kScreenColumns, antcalc::kScreenRows - 1, cell, 0, 0);
+  const std::optional<antcalc::FrameBuffer> image =
+      antcalc::ScalePicture(antcalc::CurrentPicture(), size.width, size.height);
+  if (!image) {
+    std::cerr << "render_pictures: no legible picture at " << cell.width << " x " << cell.height
+              << "\n";
+    return false;
+  }
+  return WritePng(path, antcalc::EncodePalettePng(*image, 0, 0));
+}
+
+// The open diagram at the device's pixels and as sent; closes the device.
+bool WritePictures(const std::string& folder, const std::string& name) {
   const std::string png = antcalc::EncodePalettePng(antcalc::CurrentFrameBuffer(), 0, 0);
+  const bool ok = WritePng(folder + "/" + name + ".png", png) &&
+                  WriteSentPicture(folder + "/" + name + "_6x13.png", kSmallCell) &&
+                  WriteSentPicture(folder + "/" + name + "_16x32.png", kLargeCell);
   antcalc::CloseGraphicsDevice();
-  return WritePng(path, png);
+  return ok;
 }
 
 // A text screen as a VGA text mode shows it: 8 x 16 pixels a cell.
@@ -90,10 +118,10 @@ int main(int argc, char** argv) {
   antcalc::SetDetectedAdapter(antcalc::kVgaAdapter);
 
   antcalc::RenderParabolaDiagram();
-  if (!WritePicture(folder + "/parabola_diagram.png")) return 1;
+  if (!WritePictures(folder, "parabola_diagram")) return 1;
 
   antcalc::RenderYagiDiagram(ExampleYagi());
-  if (!WritePicture(folder + "/yagi_diagram.png")) return 1;
+  if (!WritePictures(folder, "yagi_diagram")) return 1;
 
   if (!WriteScreen(folder + "/main_menu.png", "")) return 1;
   if (!WriteScreen(folder + "/parabola_table.png", "1\r 0.5\r0.5\r1296\rS\r")) return 1;

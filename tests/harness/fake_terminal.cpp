@@ -30,7 +30,7 @@ TerminalAnswers Kitty0265() {
 }
 
 TerminalAnswers Tmux() {
-  return {"tmux 3.3a", "\x1b[?1;2c"};
+  return {"tmux 3.3a", "\x1bP>|tmux 3.3a\x1b\\\x1b[?1;2c"};
 }
 
 TerminalAnswers SilentTerminal() {
@@ -46,17 +46,29 @@ FakeTerminal StartOnFakeTerminal(const char* binary, TerminalAnswers answers, Pt
 }
 
 bool ReadOutput(FakeTerminal& terminal, int timeoutMs) {
+  // Wake up in time for the next answer that is due.
+  const long long now = MonotonicMs();
+  int wait = timeoutMs;
+  for (const long long at : terminal.answerAt)
+    wait = static_cast<int>(std::clamp<long long>(at - now, 0, wait));
   const std::size_t before = terminal.output.size();
-  const bool open = ReadSome(terminal.session, terminal.output, timeoutMs);
+  const bool open = ReadSome(terminal.session, terminal.output, wait);
   terminal.screen.Feed(std::string_view(terminal.output).substr(before));
-  if (!terminal.asked) {
-    // The query may have been split between two reads.
-    const std::size_t overlap = kDeviceAttributesQuery.size() - 1;
-    const std::size_t from = terminal.scanned > overlap ? terminal.scanned - overlap : 0;
-    terminal.asked = terminal.output.find(kDeviceAttributesQuery, from) != std::string::npos;
-    terminal.scanned = terminal.output.size();
-    if (terminal.asked && open && !terminal.answers.replies.empty())
-      Type(terminal.session, terminal.answers.replies);
+  // A query may have been split between two reads.
+  const std::size_t overlap = kDeviceAttributesQuery.size() - 1;
+  std::size_t from = terminal.scanned > overlap ? terminal.scanned - overlap : 0;
+  for (std::size_t at = terminal.output.find(kDeviceAttributesQuery, from); at != std::string::npos;
+       at = terminal.output.find(kDeviceAttributesQuery, from)) {
+    terminal.asked = true;
+    ++terminal.queries;
+    if (!terminal.answers.replies.empty())
+      terminal.answerAt.push_back(MonotonicMs() + terminal.answers.delayMs);
+    from = at + kDeviceAttributesQuery.size();
+  }
+  terminal.scanned = terminal.output.size();
+  while (open && !terminal.answerAt.empty() && terminal.answerAt.front() <= MonotonicMs()) {
+    Type(terminal.session, terminal.answers.replies);
+    terminal.answerAt.erase(terminal.answerAt.begin());
   }
   return open;
 }

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "harness/pty_session.h"
 #include "harness/terminal_model.h"
@@ -17,6 +18,7 @@ namespace antcalc::harness {
 struct TerminalAnswers {
   std::string name;
   std::string replies;  // empty: a terminal that never answers
+  int delayMs = 0;      // how long the replies take, as over a slow link
 };
 
 // xterm 379 started with -ti vt340, without allowWindowOps: sixel, no pixel
@@ -24,7 +26,7 @@ struct TerminalAnswers {
 TerminalAnswers Xterm379Vt340();
 // kitty 0.26.5: kitty graphics and the cell size.
 TerminalAnswers Kitty0265();
-// tmux 3.3a: device attributes only, no pixels.
+// tmux 3.3a: device attributes and XTVERSION, no pixels.
 TerminalAnswers Tmux();
 TerminalAnswers SilentTerminal();
 
@@ -32,16 +34,19 @@ struct FakeTerminal {
   PtySession session;
   TerminalAnswers answers;
   TerminalModel screen{80, 25};
-  std::string output;       // everything the program wrote
-  std::size_t scanned = 0;  // output already searched for the queries
-  bool asked = false;       // the device attributes query arrived
+  std::string output;               // everything the program wrote
+  std::size_t scanned = 0;          // output already searched for the queries
+  bool asked = false;               // a device attributes query arrived
+  int queries = 0;                  // device attributes queries so far
+  std::vector<long long> answerAt;  // when the replies to the queries go out
 };
 
 // Starts `binary` on a fresh pty of `size`; Finish(terminal.session) ends it.
 FakeTerminal StartOnFakeTerminal(const char* binary, TerminalAnswers answers, PtySize size);
 
 // One read burst of at most `timeoutMs`, fed to the screen model; answers
-// the queries once they are there. False once the program closed the pty.
+// each set of queries, ended by a device attributes query, once it is there
+// and the answers' delay has passed. False once the program closed the pty.
 bool ReadOutput(FakeTerminal& terminal, int timeoutMs);
 
 // Reads until `done(terminal)` holds, at most `timeoutMs` in all. Returns

@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "harness/fake_terminal.h"
 
@@ -104,6 +105,11 @@ TEST_P(PictureTerminal, DishDiagramComesTheWayTheTerminalShowsIt) {
       break;
   }
   EXPECT_TRUE(t.asked);
+  // Inside tmux the kitty query is not sent: tmux would show it as the pane
+  // title.
+  const bool kittyAsked = t.output.find("\x1b_Gi=31,", keyAt) != std::string::npos;
+  EXPECT_EQ(kittyAsked, terminalCase.answers().name.find("tmux") == std::string::npos &&
+                            !terminalCase.answers().replies.empty());
   if (image.Complete()) {
     const std::string header = terminalCase.imageHeader;
     const std::size_t at =
@@ -128,6 +134,42 @@ TEST_P(PictureTerminal, DishDiagramComesTheWayTheTerminalShowsIt) {
   // A screen clear does not remove a kitty image: it is deleted by its id.
   const bool deleted = t.output.find("\x1b_Ga=d,d=I,q=2,i=4372", closeAt) != std::string::npos;
   EXPECT_EQ(deleted, terminalCase.shown == Shown::Kitty);
+}
+
+// Over a slow link the replies come after the program stopped waiting for
+// them: the diagram is drawn in cells, stays open until a key, and the late
+// replies never reach the question after it.
+TEST(LateReplies, NeverReachADiagramOrAnInputField) {
+  for (const int delayMs : {600, 2000}) {
+    SCOPED_TRACE("replies " + std::to_string(delayMs) + " ms late");
+    TerminalAnswers answers = harness::Kitty0265();
+    answers.delayMs = delayMs;
+    FakeTerminal t = harness::StartOnFakeTerminal(ANTCALC_BINARY, answers, kWindow);
+    ASSERT_TRUE(harness::ReadUntil(t, kMenuMs, [](const FakeTerminal& f) {
+      return f.screen.Idle() && harness::ScreenShows(f.screen, "Gib bitte die Ziffer ein : ");
+    })) << Tail(t);
+    harness::Type(t.session, "1\r");
+    ASSERT_TRUE(harness::ReadUntil(t, kDiagramMs, DiagramInCells)) << Tail(t);
+    // The 600 ms replies arrive while the diagram is open; it stays.
+    harness::ReadUntil(t, 800, [](const FakeTerminal&) { return false; });
+    EXPECT_TRUE(DiagramInCells(t)) << Tail(t);
+    harness::Type(t.session, "x");
+    ASSERT_TRUE(harness::ReadUntil(t, kDiagramMs, [](const FakeTerminal& f) {
+      return f.screen.Idle() &&
+             harness::ScreenShows(f.screen, "Durchmesser des Reflektors in Meter (max. 2.5 m): ");
+    })) << Tail(t);
+    // The 2 s replies arrive while the diameter is asked for.
+    harness::ReadUntil(t, 1500, [](const FakeTerminal&) { return false; });
+    ASSERT_TRUE(t.answerAt.empty()) << "every reply was sent";
+    harness::Type(t.session, "7");
+    ASSERT_TRUE(harness::ReadUntil(t, kDiagramMs, [](const FakeTerminal& f) {
+      return f.screen.Idle() &&
+             harness::ScreenShows(f.screen, "Durchmesser des Reflektors in Meter (max. 2.5 m): 7");
+    })) << Tail(t);
+    EXPECT_FALSE(harness::ScreenShows(t.screen, "(max. 2.5 m): 7\\")) << Tail(t);
+    EXPECT_FALSE(harness::ScreenShows(t.screen, "(max. 2.5 m): \\")) << Tail(t);
+    harness::Finish(t.session);
+  }
 }
 
 std::string CaseName(const testing::TestParamInfo<TerminalCase>& param) {

@@ -8,6 +8,7 @@ braille_rows() { t capture-pane -p | LC_ALL=C grep -c $'\xe2[\xa0-\xa3]'; }
 
 start_antcalc 80 25
 wait_for_text "Gib bitte die Ziffer ein : "
+title=$(t display -p '#{pane_title}')
 
 # Menu choice 1 opens the dish calculator with its diagram.
 t send-keys 1 Enter
@@ -19,6 +20,11 @@ t send-keys x
 wait_for_text "Durchmesser des Reflektors in Meter (max. 2.5 m):"
 (($(braille_rows) == 0)) || fail "braille dots left on the text screen"
 [[ $(row 1) == "╔═"* ]] || fail "the text screen's frame is not back: $(row 1)"
+# The cursor is shown again at the question, and asking the terminal what it
+# can do left no trace in the pane title.
+[[ $(t display -p '#{cursor_flag}') == 1 ]] || fail "the cursor stays hidden after the diagram"
+[[ $(t display -p '#{pane_title}') == "$title" ]] ||
+  fail "the pane title changed to '$(t display -p '#{pane_title}')'"
 
 # The Yagi diagram of a computed result: 10 elements for 145 MHz.
 start_antcalc 80 25

@@ -25,8 +25,9 @@ check_row 25 "╚${edge}╝"
 cursor=$(t display -p '#{cursor_x},#{cursor_y}')
 [[ "$cursor" == "52,11" ]] || fail "cursor at $cursor, expected 52,11 (column 53, row 12)"
 
-# Blue background (ANSI 4) behind the frame.
-t capture-pane -p -e -S 0 -E 0 | grep -qE $'\e\\[([0-9]*;)*44m' || fail "row 1 is not on blue"
+# PC blue behind the frame: the 256-colour entry nearest #0000AA (19), or
+# ANSI blue (4) where the terminal has 16 colours.
+t capture-pane -p -e -S 0 -E 0 | grep -qE $'\e\\[([0-9]*;)*(44|48;5;19)m' || fail "row 1 is not on blue"
 
 # A typed digit echoes at the prompt.
 t send-keys 7

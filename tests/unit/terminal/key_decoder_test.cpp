@@ -183,6 +183,50 @@ TEST(KeyDecoderTest, UnknownSequencesAreSwallowedWhole) {
   }
 }
 
+// The replies to the program's queries, as terminals send them.
+const std::string_view kReplies[] = {
+    "\x1bP>|XTerm(379)\x1b\\",           // XTVERSION, a DCS string
+    "\x1b_Gi=31;OK\x1b\\",               // kitty graphics, an APC string
+    "\x1b]11;rgb:0000/0000/aaaa\x07",    // OSC ended by BEL
+    "\x1b]11;rgb:0000/0000/aaaa\x1b\\",  // OSC ended by ST
+    "\x1b[?2;0;1000;800S",               // sixel geometry
+    "\x1b[6;13;6t",                      // cell size
+    "\x1b[4;312;480t",                   // text area
+    "\x1b[?62;4;22c",                    // device attributes
+    "\x1b[12;40R",                       // cursor position
+};
+
+TEST(KeyDecoderTest, RepliesNeverBecomeKeysHoweverTheyArrive) {
+  for (std::string_view reply : kReplies) {
+    SCOPED_TRACE(testing::PrintToString(reply));
+    EXPECT_EQ(Decode("a" + std::string(reply) + "z"), (Keys{Char('a'), Char('z')}));
+    // A byte at a time, as over a slow link: nothing until it is whole.
+    KeyDecoder decoder;
+    Keys keys;
+    for (char b : reply) DecodeKeys(decoder, std::string_view(&b, 1), keys);
+    EXPECT_TRUE(keys.empty());
+    EXPECT_FALSE(AwaitingMore(decoder));
+  }
+  // A modified F3 looks like a cursor report on row 1 and stays F3.
+  EXPECT_EQ(Decode("\x1b[1;5R"), Keys{KeyEvent::Scan(scan::FunctionKey(3))});
+}
+
+TEST(KeyDecoderTest, AReplyUnderWayIsWaitedForLongerThanAKey) {
+  KeyDecoder decoder;
+  Keys keys;
+  DecodeKeys(decoder, "\x1b", keys);
+  const int keyWait = MoreWaitMs(decoder);
+  DecodeKeys(decoder, "P>|XTe", keys);
+  EXPECT_GT(MoreWaitMs(decoder), keyWait);
+  DecodeKeys(decoder, "rm(379)\x1b\\", keys);
+  EXPECT_TRUE(keys.empty());
+  // Alt and P is a key: ESC and the letter alone are taken as typed.
+  DecodeKeys(decoder, "\x1bP", keys);
+  EXPECT_EQ(MoreWaitMs(decoder), keyWait);
+  FlushKeys(decoder, keys);
+  EXPECT_EQ(keys, (Keys{kEscape, Char('P')}));
+}
+
 TEST(KeyDecoderTest, LoneEscapeWaitsForTheTimeout) {
   KeyDecoder decoder;
   Keys keys;

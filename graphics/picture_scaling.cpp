@@ -1,0 +1,158 @@
+#include "graphics/picture_scaling.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace antcalc {
+
+namespace {
+
+// The 8 x 8 font enlarged by whole pixels stands in where no font of its own
+// size is as tall.
+constexpr int kMostEnlargement = 8;
+
+int Scaled(int coordinate, double factor) {
+  return static_cast<int>(std::lround(coordinate * factor));
+}
+
+// The fonts a text may take, best first: the widest, so that the text fills
+// its scaled cells as the device's filled its own, then the tallest, then a
+// font of its own size before an enlarged one.
+std::vector<TextFont> Candidates() {
+  std::vector<TextFont> fonts;
+  for (const BitmapFont& font : BitmapFonts()) {
+    fonts.push_back({&font, 1});
+    if (font.Width == 8 && font.Height == 8)
+      for (int k = 2; k <= kMostEnlargement; ++k) fonts.push_back({&font, k});
+  }
+  std::stable_sort(fonts.begin(), fonts.end(), [](const TextFont& a, const TextFont& b) {
+    if (a.Width() != b.Width()) return a.Width() > b.Width();
+    if (a.Height() != b.Height()) return a.Height() > b.Height();
+    return a.Enlarge < b.Enlarge;
+  });
+  return fonts;
+}
+
+// The rows [top, bottom) of a glyph that hold ink; top == bottom for a blank.
+void InkRows(const TextFont& font, std::uint8_t code, int& top, int& bottom) {
+  top = bottom = 0;
+  for (int y = 0; y < font.Height(); ++y)
+    for (int x = 0; x < font.Width(); ++x)
+      if (font.Pixel(code, x, y)) {
+        if (top == bottom) top = y;
+        bottom = y + 1;
+        break;
+      }
+}
+
+// The boxes of the text's words in `font`, its characters at `lefts`.
+std::vector<PixelBox> WordBoxes(const TextFont& font, std::string_view characters,
+                                const std::vector<int>& lefts, int top) {
+  int inkTop = font.Height(), inkBottom = 0;
+  std::vector<bool> ink(characters.size());
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    int t = 0, b = 0;
+    InkRows(font, static_cast<std::uint8_t>(characters[i]), t, b);
+    ink[i] = t < b;
+    if (ink[i]) inkTop = std::min(inkTop, t), inkBottom = std::max(inkBottom, b);
+  }
+  std::vector<PixelBox> words;
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    if (!ink[i]) continue;
+    std::size_t last = i;
+    while (last + 1 < characters.size() && ink[last + 1]) ++last;
+    words.push_back({lefts[i], top + inkTop, lefts[last] + font.Width(), top + inkBottom});
+    i = last;
+  }
+  return words;
+}
+
+bool HasLineIn(const FrameBuffer& lines, const PixelBox& box) {
+  for (int y = box.Top; y < box.Bottom; ++y)
+    for (int x = box.Left; x < box.Right; ++x)
+      if (lines.At(x, y) != lines.Background) return true;
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::vector<PlacedText>> PlaceTexts(const Picture& picture,
+                                                  const FrameBuffer& scaledLines, int width,
+                                                  int height) {
+  const FrameBuffer& source = picture.frame;
+  std::vector<PlacedText> placed;
+  if (source.Width <= 0 || source.Height <= 0 || width <= 0 || height <= 0) return placed;
+  const double sx = static_cast<double>(width) / source.Width;
+  const double sy = static_cast<double>(height) / source.Height;
+  const std::vector<TextFont> candidates = Candidates();
+  std::vector<PixelBox> taken;
+  const auto fits = [&](const std::vector<PixelBox>& words) {
+    for (const PixelBox& box : words) {
+      if (box.Left < 0 || box.Top < 0 || box.Right > width || box.Bottom > height) return false;
+      if (HasLineIn(scaledLines, box)) return false;
+      for (const PixelBox& other : taken)
+        if (box.Overlaps(other)) return false;
+    }
+    return true;
+  };
+  for (const DeviceText& text : picture.texts) {
+    const int cell = 8 * text.Size;
+    const int count = static_cast<int>(text.Characters.size());
+    PlacedText place{&text, {}, {}, Scaled(text.Y, sy), {}};
+    // Each character at its own scaled place; the narrowest step from one to
+    // the next bounds the glyph width.
+    int step = width;
+    for (int i = 0; i <= count; ++i) {
+      const int left = Scaled(text.X + i * cell, sx);
+      if (i > 0) step = std::min(step, left - place.Lefts.back());
+      place.Lefts.push_back(left);
+    }
+    place.Lefts.pop_back();
+    const TextFont* fallback = nullptr;  // the smallest font that fits across
+    for (const TextFont& font : candidates) {
+      if (font.Width() > step) continue;
+      if (!fallback || font.Height() * font.Width() < fallback->Height() * fallback->Width())
+        fallback = &font;
+      std::vector<PixelBox> words = WordBoxes(font, text.Characters, place.Lefts, place.Top);
+      if (!fits(words)) continue;
+      place.Font = font;
+      place.Words = std::move(words);
+      break;
+    }
+    if (!fallback) return std::nullopt;
+    if (!place.Font.Font) {
+      // No font keeps clear of everything around the text: the smallest one
+      // is drawn over what lies there.
+      place.Font = *fallback;
+      place.Words = WordBoxes(*fallback, text.Characters, place.Lefts, place.Top);
+    }
+    taken.insert(taken.end(), place.Words.begin(), place.Words.end());
+    placed.push_back(std::move(place));
+  }
+  return placed;
+}
+
+std::optional<FrameBuffer> ScalePicture(const Picture& picture, int width, int height) {
+  // A picture made without the device has no separate lines.
+  const FrameBuffer& lines = picture.lines.Width > 0 ? picture.lines : picture.frame;
+  FrameBuffer scaled = ScaleFrameBuffer(lines, width, height);
+  const std::optional<std::vector<PlacedText>> texts = PlaceTexts(picture, scaled, width, height);
+  if (!texts) return std::nullopt;
+  for (const PlacedText& place : *texts) {
+    for (const PixelBox& box : place.Words)
+      for (int y = box.Top; y < box.Bottom; ++y)
+        for (int x = box.Left; x < box.Right; ++x) SetPixel(scaled, x, y, scaled.Background);
+    const TextFont& font = place.Font;
+    for (std::size_t i = 0; i < place.Lefts.size(); ++i) {
+      const auto code = static_cast<std::uint8_t>(place.Text->Characters[i]);
+      for (int y = 0; y < font.Height(); ++y)
+        for (int x = 0; x < font.Width(); ++x)
+          if (font.Pixel(code, x, y))
+            SetPixel(scaled, place.Lefts[i] + x, place.Top + y, place.Text->Color);
+    }
+  }
+  return scaled;
+}
+
+}  // namespace antcalc
