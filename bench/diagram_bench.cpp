@@ -20,9 +20,11 @@ constexpr int kRuns = 10;
 constexpr int kGiveUpMs = 5000;
 constexpr int kQuietMs = 100;  // silence after which the cell drawing counts as sent
 constexpr int kDrainMs = 30;   // silence before the key: the screen before it is sent
-// 80 x 25 cells on 800 x 520 pixels (25 rows of 20 px and a border): the
-// pixel size an xterm gives through the window-size ioctl.
-constexpr harness::PtySize kWindow{80, 25, 800, 520};
+// 80 x 25 cells on the pixel sizes an xterm gives through the window-size
+// ioctl: cells of 10 x 20 pixels, of 6 x 13 (its default font) and of
+// 16 x 32 (a large font).
+constexpr harness::PtySize kWindows[] = {
+    {80, 25, 800, 520}, {80, 25, 480, 325}, {80, 25, 1280, 800}};
 constexpr double kTargetMs = 30;
 constexpr std::size_t kTargetBytes = 60 * 1024;
 
@@ -139,9 +141,9 @@ bool ReachDiagram(FakeTerminal& t, const DiagramCase& diagram) {
   return true;
 }
 
-DiagramRun RunOnce(const DiagramCase& diagram, const WayCase& way) {
+DiagramRun RunOnce(const DiagramCase& diagram, const WayCase& way, const harness::PtySize& window) {
   DiagramRun run;
-  FakeTerminal t = harness::StartOnFakeTerminal(ANTCALC_BINARY, way.answers(), kWindow);
+  FakeTerminal t = harness::StartOnFakeTerminal(ANTCALC_BINARY, way.answers(), window);
   if (!ReachDiagram(t, diagram)) {
     harness::Finish(t.session);
     return run;
@@ -201,35 +203,42 @@ const char* Verdict(bool met) {
 
 bool RunDiagramBench() {
   std::printf(
-      "\ndiagrams on the pty, 80 x 25 cells on %d x %d pixels, %d runs each, from the key that\n"
-      "opens the diagram (the terminal is asked at that first diagram) to its last byte\n\n",
-      kWindow.pixelWidth, kWindow.pixelHeight, kRuns);
-  std::printf("%-5s %-21s %9s %8s %8s %8s  %s\n", "", "shown as", "median", "min", "bytes", "image",
-              "picture");
+      "\ndiagrams on the pty, 80 x 25 cells, %d runs each, from the key that opens the\n"
+      "diagram (the terminal is asked at that first diagram) to its last byte\n\n",
+      kRuns);
+  std::printf("%-5s %-21s %-7s %9s %8s %8s %8s  %s\n", "", "shown as", "cells", "median", "min",
+              "bytes", "image", "picture");
   bool allMet = true;
   for (const DiagramCase& diagram : kDiagrams) {
     for (const WayCase& way : kWays) {
-      std::vector<double> ms;
-      DiagramRun first;
-      for (int i = 0; i < kRuns; ++i) {
-        const DiagramRun run = RunOnce(diagram, way);
-        if (!run.ok) {
-          std::fprintf(stderr, "the %s diagram did not arrive as %s (run %d)\n", diagram.name,
-                       way.name, i + 1);
-          return false;
+      for (const harness::PtySize& window : kWindows) {
+        // The cells do not depend on the pixels.
+        if (way.way == Way::Cells && &window != &kWindows[0]) continue;
+        const std::string cells = std::to_string(window.pixelWidth / window.columns) + "x" +
+                                  std::to_string(window.pixelHeight / window.rows);
+        std::vector<double> ms;
+        DiagramRun first;
+        for (int i = 0; i < kRuns; ++i) {
+          const DiagramRun run = RunOnce(diagram, way, window);
+          if (!run.ok) {
+            std::fprintf(stderr, "the %s diagram did not arrive as %s (run %d)\n", diagram.name,
+                         way.name, i + 1);
+            return false;
+          }
+          if (i == 0) first = run;
+          ms.push_back(run.ms);
         }
-        if (i == 0) first = run;
-        ms.push_back(run.ms);
+        const double median = Median(ms);
+        const bool met = median <= kTargetMs && first.bytes <= kTargetBytes;
+        allMet = allMet && met;
+        std::string picture = way.way == Way::Cells ? "80 x 25 cells"
+                                                    : std::to_string(first.width) + " x " +
+                                                          std::to_string(first.height) + " px";
+        std::printf("%-5s %-21s %-7s %6.2f ms %8.2f %8zu %8zu  %-14s %s\n", diagram.name, way.name,
+                    way.way == Way::Cells ? "-" : cells.c_str(), median,
+                    *std::min_element(ms.begin(), ms.end()), first.bytes, first.imageBytes,
+                    picture.c_str(), Verdict(met));
       }
-      const double median = Median(ms);
-      const bool met = median <= kTargetMs && first.bytes <= kTargetBytes;
-      allMet = allMet && met;
-      std::string picture = way.way == Way::Cells ? "80 x 25 cells"
-                                                  : std::to_string(first.width) + " x " +
-                                                        std::to_string(first.height) + " px";
-      std::printf("%-5s %-21s %6.2f ms %8.2f %8zu %8zu  %-14s %s\n", diagram.name, way.name, median,
-                  *std::min_element(ms.begin(), ms.end()), first.bytes, first.imageBytes,
-                  picture.c_str(), Verdict(met));
     }
   }
   std::printf("  targets: at most %.0f ms and at most %zu bytes (60 KB) each: %s\n", kTargetMs,

@@ -21,32 +21,39 @@ void SetPixel(FrameBuffer& picture, int x, int y, std::uint8_t color) {
                  static_cast<std::size_t>(x)] = color;
 }
 
-// The source pixels [first, last) that target pixel t covers.
-static void SourceSpan(int t, int source, int target, int& first, int& last) {
-  first = static_cast<int>(static_cast<long long>(t) * source / target);
-  last = static_cast<int>(static_cast<long long>(t + 1) * source / target);
-  if (last <= first) last = first + 1;
+// The source pixels [first, last) that each target pixel covers, across or
+// down.
+static std::vector<int> SourceSpans(int source, int target) {
+  std::vector<int> edges(static_cast<std::size_t>(target) * 2);
+  for (int t = 0; t < target; ++t) {
+    const auto first = static_cast<int>(static_cast<long long>(t) * source / target);
+    const auto last = static_cast<int>(static_cast<long long>(t + 1) * source / target);
+    edges[2 * t] = first;
+    edges[2 * t + 1] = std::max(last, first + 1);
+  }
+  return edges;
 }
 
 FrameBuffer ScaleFrameBuffer(const FrameBuffer& picture, int width, int height) {
-  FrameBuffer scaled = picture;
-  scaled.Width = std::max(width, 0);
-  scaled.Height = std::max(height, 0);
-  scaled.Pixels.assign(static_cast<std::size_t>(scaled.Width) * scaled.Height, picture.Background);
+  FrameBuffer scaled = MakeFrameBuffer(width, height, picture.Background);
+  scaled.Palette = picture.Palette;
   if (picture.Width <= 0 || picture.Height <= 0) return scaled;
-  std::size_t i = 0;
+  const std::vector<int> columns = SourceSpans(picture.Width, scaled.Width);
+  const std::vector<int> rows = SourceSpans(picture.Height, scaled.Height);
+  const std::uint8_t background = picture.Background;
+  std::uint8_t* out = scaled.Pixels.data();
   for (int y = 0; y < scaled.Height; ++y) {
-    int y0, y1;
-    SourceSpan(y, picture.Height, scaled.Height, y0, y1);
-    for (int x = 0; x < scaled.Width; ++x) {
-      int x0, x1;
-      SourceSpan(x, picture.Width, scaled.Width, x0, x1);
+    const int y0 = rows[2 * y], y1 = rows[2 * y + 1];
+    for (int x = 0; x < scaled.Width; ++x, ++out) {
+      const int x0 = columns[2 * x], x1 = columns[2 * x + 1];
       // A drawn pixel wins over the background, so that lines one pixel
       // wide survive shrinking.
-      std::uint8_t color = picture.At(x0, y0);
-      for (int sy = y0; sy < y1 && color == picture.Background; ++sy)
-        for (int sx = x0; sx < x1 && color == picture.Background; ++sx) color = picture.At(sx, sy);
-      scaled.Pixels[i++] = color;
+      std::uint8_t color = background;
+      for (int sy = y0; sy < y1 && color == background; ++sy) {
+        const std::uint8_t* row = &picture.Pixels[static_cast<std::size_t>(sy) * picture.Width];
+        for (int sx = x0; sx < x1 && color == background; ++sx) color = row[sx];
+      }
+      *out = color;
     }
   }
   return scaled;

@@ -1,8 +1,10 @@
 #include "graphics/picture_scaling.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace antcalc {
 
@@ -34,16 +36,34 @@ std::vector<TextFont> Candidates() {
   return fonts;
 }
 
-// The rows [top, bottom) of a glyph that hold ink; top == bottom for a blank.
+struct InkSpan {
+  std::uint8_t top = 0, bottom = 0;
+};
+
+// The rows [top, bottom) of each glyph of a font that hold ink; top ==
+// bottom for a blank. Found once per font.
+const std::array<InkSpan, 256>& InkSpans(const BitmapFont& font) {
+  static std::vector<std::pair<const BitmapFont*, std::array<InkSpan, 256>>> known;
+  for (const auto& [f, spans] : known)
+    if (f == &font) return spans;
+  std::array<InkSpan, 256> spans{};
+  for (int code = 0; code < 256; ++code)
+    for (int y = 0; y < font.Height; ++y)
+      for (int x = 0; x < font.Width; ++x)
+        if (font.Pixel(static_cast<std::uint8_t>(code), x, y)) {
+          InkSpan& span = spans[static_cast<std::size_t>(code)];
+          if (span.top == span.bottom) span.top = static_cast<std::uint8_t>(y);
+          span.bottom = static_cast<std::uint8_t>(y + 1);
+          break;
+        }
+  known.emplace_back(&font, spans);
+  return known.back().second;
+}
+
 void InkRows(const TextFont& font, std::uint8_t code, int& top, int& bottom) {
-  top = bottom = 0;
-  for (int y = 0; y < font.Height(); ++y)
-    for (int x = 0; x < font.Width(); ++x)
-      if (font.Pixel(code, x, y)) {
-        if (top == bottom) top = y;
-        bottom = y + 1;
-        break;
-      }
+  const InkSpan span = InkSpans(*font.Font)[code];
+  top = span.top * font.Enlarge;
+  bottom = span.bottom * font.Enlarge;
 }
 
 // The boxes of the text's words in `font`, its characters at `lefts`.
@@ -85,7 +105,7 @@ std::optional<std::vector<PlacedText>> PlaceTexts(const Picture& picture,
   if (source.Width <= 0 || source.Height <= 0 || width <= 0 || height <= 0) return placed;
   const double sx = static_cast<double>(width) / source.Width;
   const double sy = static_cast<double>(height) / source.Height;
-  const std::vector<TextFont> candidates = Candidates();
+  static const std::vector<TextFont> candidates = Candidates();
   std::vector<PixelBox> taken;
   const auto fits = [&](const std::vector<PixelBox>& words) {
     for (const PixelBox& box : words) {

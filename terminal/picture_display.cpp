@@ -198,7 +198,7 @@ bool PictureDisplay::SendImage(const Picture& picture, int colorCount, KeyReader
   std::optional<FrameBuffer> image = ScalePicture(picture, size.width, size.height);
   if (!image) return false;
   // The colours the text screen shows, so the picture matches it.
-  for (int i = 0; i < 16; ++i) image->Palette[i] = ShownColor(i, colorCount);
+  for (int i = 0; i < 16; ++i) image->Palette[i] = ShownColor(i, colorCount, graphics_.ansiColors);
   std::string bytes = "\x1b[H";  // the image's top-left corner at the screen's
   switch (protocol_) {
     case PictureProtocol::Kitty:

@@ -43,13 +43,27 @@ short PcToAnsiColor(int pcColor) {
 int TerminalColor(int pcColor, int colorCount) {
   const Rgb& pc = kPcPalette[pcColor & 15];
   if (colorCount >= kDirectColors) return pc.Red << 16 | pc.Green << 8 | pc.Blue;
-  if (colorCount >= 256) return Nearest256(pc);
+  if (colorCount >= 256) {
+    // Every cell of every screen asks: the 16 answers are found once.
+    static const std::array<int, 16> nearest = [] {
+      std::array<int, 16> table{};
+      for (std::size_t i = 0; i < table.size(); ++i) table[i] = Nearest256(kPcPalette[i]);
+      return table;
+    }();
+    return nearest[static_cast<std::size_t>(pcColor & 15)];
+  }
   return PcToAnsiColor(pcColor);
 }
 
-Rgb ShownColor(int pcColor, int colorCount) {
+Rgb ShownColor(int pcColor, int colorCount, const std::array<std::optional<Rgb>, 16>& ansiColors) {
   if (colorCount >= 256 && colorCount < kDirectColors)
     return PaletteEntry256(TerminalColor(pcColor, colorCount));
+  if (colorCount < kDirectColors) {
+    // With 8 colours a bright foreground is the base colour in bold, which
+    // terminals show as the bright colour.
+    const std::optional<Rgb>& told = ansiColors[static_cast<std::size_t>(PcToAnsiColor(pcColor))];
+    if (told) return *told;
+  }
   return kPcPalette[pcColor & 15];
 }
 

@@ -3,7 +3,9 @@
 // on a monochrome terminal.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 #include "graphics/frame_buffer.h"
 
@@ -36,9 +38,12 @@ short PcToAnsiColor(int pcColor);
 int TerminalColor(int pcColor, int colorCount);
 
 // The colour the terminal shows for a PC colour as far as the program can
-// know it: what its number stands for with 256 or direct colours, the PC's
-// own otherwise. Pictures use these, so they match the text around them.
-Rgb ShownColor(int pcColor, int colorCount);
+// know it: what its number stands for with 256 or direct colours; with 16
+// or 8, the colour of its ANSI number where the terminal told it
+// (`ansiColors`), else the PC's own. Pictures use these, so they match the
+// text around them.
+Rgb ShownColor(int pcColor, int colorCount,
+               const std::array<std::optional<Rgb>, 16>& ansiColors = {});
 
 // `colorCount` is the terminal's number of colours: 16 or more shows bright
 // foregrounds as colours of their own, 8 shows them bold, fewer than 8 is

@@ -44,8 +44,43 @@ void TakeCsiReply(std::string_view parameters, char final, TerminalGraphics& gra
   }
 }
 
-// A string reply (APC or DCS) up to its terminator ESC \.
+// One hexadecimal colour component of 1 to 4 digits, as 0-255.
+std::optional<std::uint8_t> ColorComponent(std::string_view digits) {
+  if (digits.empty() || digits.size() > 4) return std::nullopt;
+  unsigned value = 0;
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  const unsigned most = (1u << (4 * digits.size())) - 1;
+  return static_cast<std::uint8_t>((value * 255 + most / 2) / most);
+}
+
+// "4;N;rgb:RRRR/GGGG/BBBB": the colour of ANSI colour N.
+void TakeColorReply(std::string_view body, TerminalGraphics& graphics) {
+  if (!body.starts_with("4;")) return;
+  body.remove_prefix(2);
+  const std::size_t semicolon = body.find(';');
+  if (semicolon == std::string_view::npos) return;
+  int index = -1;
+  std::from_chars(body.data(), body.data() + semicolon, index);
+  std::string_view spec = body.substr(semicolon + 1);
+  if (index < 0 || index > 15 || !spec.starts_with("rgb:")) return;
+  spec.remove_prefix(4);
+  const std::size_t slash1 = spec.find('/');
+  const std::size_t slash2 = spec.find('/', slash1 == std::string_view::npos ? 0 : slash1 + 1);
+  if (slash1 == std::string_view::npos || slash2 == std::string_view::npos) return;
+  const auto red = ColorComponent(spec.substr(0, slash1));
+  const auto green = ColorComponent(spec.substr(slash1 + 1, slash2 - slash1 - 1));
+  const auto blue = ColorComponent(spec.substr(slash2 + 1));
+  if (red && green && blue)
+    graphics.ansiColors[static_cast<std::size_t>(index)] = Rgb{*red, *green, *blue};
+}
+
+// A string reply (APC, DCS or OSC) without its introducer and terminator.
 void TakeStringReply(char kind, std::string_view body, TerminalGraphics& graphics) {
+  if (kind == ']') {
+    TakeColorReply(body, graphics);
+    return;
+  }
   if (kind == '_' && body.substr(0, 1) == "G") {
     std::size_t semicolon = body.find(';');
     if (semicolon != std::string_view::npos && body.substr(semicolon + 1, 2) == "OK")
@@ -72,12 +107,19 @@ Scan ScanReply(std::string_view bytes, std::size_t& length, TerminalGraphics& gr
     length = i + 1;
     return Scan::Reply;
   }
-  if (kind == '_' || kind == 'P') {
+  if (kind == '_' || kind == 'P' || kind == ']') {
+    // ST ends every string; an OSC may end with BEL instead.
     std::size_t end = bytes.find("\x1b\\", 2);
+    std::size_t terminator = 2;
+    const std::size_t bell = kind == ']' ? bytes.find('\a', 2) : std::string_view::npos;
+    if (bell != std::string_view::npos && (end == std::string_view::npos || bell < end)) {
+      end = bell;
+      terminator = 1;
+    }
     if (end == std::string_view::npos)
       return bytes.size() > 4096 ? Scan::NotReply : Scan::Incomplete;
     TakeStringReply(kind, bytes.substr(2, end - 2), graphics);
-    length = end + 2;
+    length = end + terminator;
     return Scan::Reply;
   }
   return Scan::NotReply;
@@ -86,11 +128,13 @@ Scan ScanReply(std::string_view bytes, std::size_t& length, TerminalGraphics& gr
 }  // namespace
 
 std::string GraphicsQueries() {
-  return "\x1b[>0q"      // XTVERSION
-         "\x1b[?2;1;0S"  // sixel geometry
-         "\x1b[16t"      // cell size in pixels
-         "\x1b[14t"      // text area in pixels
-         "\x1b[c";       // device attributes: the sentinel
+  std::string queries =
+      "\x1b[>0q"      // XTVERSION
+      "\x1b[?2;1;0S"  // sixel geometry
+      "\x1b[16t"      // cell size in pixels
+      "\x1b[14t";     // text area in pixels
+  for (int i = 0; i < 16; ++i) queries += "\x1b]4;" + std::to_string(i) + ";?\x1b\\";
+  return queries + "\x1b[c";  // device attributes: the sentinel
 }
 
 bool ParseGraphicsReplies(std::string& bytes, TerminalGraphics& graphics, std::string& keys) {

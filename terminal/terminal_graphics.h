@@ -1,11 +1,16 @@
 // What the terminal can show besides text, found by asking it: XTVERSION,
-// the sixel geometry query, the cell size and the window size in pixels,
+// the sixel geometry query, the cell size and the window size in pixels, the
+// colours of its 16 ANSI colour numbers (only read, never set),
 // then the kitty graphics query, each time with the device attributes query
 // last as the sentinel, since every terminal answers that one.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "graphics/frame_buffer.h"
 
 namespace antcalc {
 
@@ -19,6 +24,8 @@ struct TerminalGraphics {
   int cellWidth = 0, cellHeight = 0;      // pixels of one cell, when told
   int windowWidth = 0, windowHeight = 0;  // pixels of the text area, when told
   int sixelWidth = 0, sixelHeight = 0;    // largest sixel image, when told
+  // The terminal's 16 ANSI colours, where it told them (OSC 4).
+  std::array<std::optional<Rgb>, 16> ansiColors;
 };
 
 // The queries, in the order they are sent; each set ends with the sentinel.

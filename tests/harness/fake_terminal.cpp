@@ -18,7 +18,7 @@ TerminalAnswers Xterm379Vt340() {
   // Silent on the kitty query and on CSI 16 t and CSI 14 t.
   return {"xterm 379 -ti vt340",
           "\x1bP>|XTerm(379)\x1b\\"
-          "\x1b[?2;0;800;500S"
+          "\x1b[?2;0;1000;800S"
           "\x1b[?63;1;2;4;6;9;15;16;22;28c"};
 }
 

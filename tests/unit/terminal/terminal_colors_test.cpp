@@ -19,7 +19,14 @@ TEST(TerminalColorsTest, PcColoursMapOntoAnsiColours) {
 TEST(TerminalColorsTest, PicturesGetTheColoursTheTextScreenShows) {
   EXPECT_EQ(ShownColor(1, 256), (Rgb{0x00, 0x00, 0xAF}));  // entry 19
   EXPECT_EQ(ShownColor(14, 256), (Rgb{0xFF, 0xFF, 0x5F}));
-  EXPECT_EQ(ShownColor(1, 16), kPcPalette[1]);  // the user's palette is unknown
+  EXPECT_EQ(ShownColor(1, 16), kPcPalette[1]);  // the user's palette, not told
+  // Told: PC blue is ANSI 4, PC yellow (bright brown) ANSI 11, also with 8
+  // colours, where it is shown bold.
+  std::array<std::optional<Rgb>, 16> told{};
+  told[4] = Rgb{0x00, 0x00, 0xEE};
+  told[11] = Rgb{0xFF, 0xFF, 0x00};
+  EXPECT_EQ(ShownColor(1, 16, told), (Rgb{0x00, 0x00, 0xEE}));
+  EXPECT_EQ(ShownColor(14, 8, told), (Rgb{0xFF, 0xFF, 0x00}));
   EXPECT_EQ(ShownColor(1, kDirectColors), kPcPalette[1]);
 }
 

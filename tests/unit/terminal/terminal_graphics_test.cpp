@@ -50,6 +50,18 @@ TEST(TerminalGraphics, TmuxAnswersOnlyDeviceAttributes) {
   EXPECT_EQ(ChooseProtocol(p.graphics), PictureProtocol::Cells);
 }
 
+TEST(TerminalGraphics, TheAnsiColoursAsTheTerminalTellsThem) {
+  // xterm answers with four hex digits a component and ST, others with two
+  // and BEL; a nonsense index or colour is ignored.
+  Parsed p = Parse({"\x1b]4;4;rgb:0000/0000/eeee\x1b\\", "\x1b]4;11;rgb:ff/ff/55\x07",
+                    "\x1b]4;99;rgb:ff/ff/ff\x07\x1b]4;2;rgb:zz/00/00\x07\x1b[?62c"});
+  EXPECT_TRUE(p.done);
+  EXPECT_EQ(p.graphics.ansiColors[4], (Rgb{0x00, 0x00, 0xEE}));
+  EXPECT_EQ(p.graphics.ansiColors[11], (Rgb{0xFF, 0xFF, 0x55}));
+  EXPECT_FALSE(p.graphics.ansiColors[2]);
+  EXPECT_EQ(p.keys, "");
+}
+
 TEST(TerminalGraphics, KeysTypedMeanwhileAreKept) {
   Parsed p = Parse({"j\x1b[A", "\x1b[?62;4c", "x"});
   EXPECT_TRUE(p.done);
