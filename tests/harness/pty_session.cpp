@@ -1,5 +1,7 @@
 #include "harness/pty_session.h"
 
+#include <sys/ioctl.h>
+
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -80,6 +82,15 @@ int Finish(PtySession& session) {
   }
   session.pid = -1;
   return status;
+}
+
+void Resize(PtySession& session, PtySize size) {
+  winsize window{};
+  window.ws_col = static_cast<unsigned short>(size.columns);
+  window.ws_row = static_cast<unsigned short>(size.rows);
+  window.ws_xpixel = static_cast<unsigned short>(size.pixelWidth);
+  window.ws_ypixel = static_cast<unsigned short>(size.pixelHeight);
+  ioctl(session.master, TIOCSWINSZ, &window);
 }
 
 }  // namespace antcalc::harness

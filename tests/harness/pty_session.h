@@ -30,6 +30,10 @@ bool ReadSome(PtySession& session, std::string& out, int timeoutMs);
 
 void Type(PtySession& session, std::string_view keys);
 
+// Gives the terminal a new size, as a window resize or a font change does;
+// the program gets SIGWINCH.
+void Resize(PtySession& session, PtySize size);
+
 // Closes the terminal side (the program gets a hang-up) and returns the
 // program's wait status; a program still running after a few seconds is
 // killed, so a hung program cannot hold a test.

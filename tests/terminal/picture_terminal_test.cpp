@@ -41,6 +41,14 @@ const TerminalCase kTerminals[] = {
     // the image covers 24 rows of them.
     {"Xterm", harness::Xterm379Vt340, Shown::Sixel, "\"1;1;800;480"},
     {"Kitty", harness::Kitty0265, Shown::Kitty, "\x1b_Ga=T,f=100,q=2,C=1,i=4372,c=80,r=25,"},
+    // A cell size no terminal has is ignored: the ioctl's size holds.
+    {"KittyWithBogusCellSize",
+     [] {
+       TerminalAnswers answers = harness::Kitty0265();
+       answers.replies = "\x1b_Gi=31;OK\x1b\\\x1b[6;5000;5000t\x1b[4;99999;99999t\x1b[?62;c";
+       return answers;
+     },
+     Shown::Kitty, "\x1b_Ga=T,f=100,q=2,C=1,i=4372,c=80,r=25,"},
     {"Tmux", harness::Tmux, Shown::Cells, ""},
     {"Silent", harness::SilentTerminal, Shown::Cells, ""},
 };
@@ -170,6 +178,47 @@ TEST(LateReplies, NeverReachADiagramOrAnInputField) {
     EXPECT_FALSE(harness::ScreenShows(t.screen, "(max. 2.5 m): \\")) << Tail(t);
     harness::Finish(t.session);
   }
+}
+
+// A larger font between two diagrams: the second image takes the new cell
+// size, fitted into the 1000 x 800 pixels that xterm takes as a sixel.
+TEST(PictureSize, IsMeasuredAgainAtEveryDiagram) {
+  FakeTerminal t = harness::StartOnFakeTerminal(ANTCALC_BINARY, harness::Xterm379Vt340(), kWindow);
+  const auto shows = [&](const char* text) {
+    return harness::ReadUntil(t, kMenuMs, [text](const FakeTerminal& f) {
+      return f.screen.Idle() && harness::ScreenShows(f.screen, text);
+    });
+  };
+  const auto sixelHeader = [&](std::size_t from) {
+    EXPECT_TRUE(harness::ReadUntil(t, kDiagramMs, [from](const FakeTerminal& f) {
+      return harness::FindSixelImage(f.output, from).Complete();
+    })) << Tail(t);
+    const ByteSpan image = harness::FindSixelImage(t.output, from);
+    if (!image.Complete()) return std::string();
+    const std::size_t q = t.output.find('q', image.begin) + 1;
+    return t.output.substr(q, t.output.find('#', q) - q);
+  };
+  ASSERT_TRUE(shows("Gib bitte die Ziffer ein : ")) << Tail(t);
+  harness::Type(t.session, "2\r");
+  ASSERT_TRUE(shows("Konstruktions-Voraussetzungen")) << Tail(t);
+  harness::Type(t.session, "x");
+  ASSERT_TRUE(shows("Welche Mitten-Frequenz (MHz):")) << Tail(t);
+  harness::Type(t.session, "145\r10\r");
+  ASSERT_TRUE(shows(" Grafische Darstellung ? ")) << Tail(t);
+  std::size_t from = t.output.size();
+  harness::Type(t.session, "j");
+  EXPECT_EQ(sixelHeader(from), "\"1;1;800;480");
+  harness::Type(t.session, "x");
+  ASSERT_TRUE(shows("Noch eine Berechnung (J/N)?")) << Tail(t);
+  harness::Resize(t.session, {80, 25, 1280, 800});
+  harness::Type(t.session, "j");
+  ASSERT_TRUE(shows("Welche Mitten-Frequenz (MHz):")) << Tail(t);
+  harness::Type(t.session, "145\r10\r");
+  ASSERT_TRUE(shows(" Grafische Darstellung ? ")) << Tail(t);
+  from = t.output.size();
+  harness::Type(t.session, "j");
+  EXPECT_EQ(sixelHeader(from), "\"1;1;1000;600");
+  harness::Finish(t.session);
 }
 
 std::string CaseName(const testing::TestParamInfo<TerminalCase>& param) {
