@@ -1,7 +1,9 @@
 // The program entry: takes the terminal, runs antcalc, and gives the terminal
 // back on every way out before the last word (a fault line, "^C") is printed.
+#include <langinfo.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -10,20 +12,28 @@
 #include "app/main_program.h"
 #include "console/program_end.h"
 #include "terminal/curses_front_end.h"
+#include "text/transliteration.h"
 
 namespace {
 
 constexpr int kStatusNoTerminal = 2;
 constexpr int kStatusInternalError = 70;
 
+// Messages are written in the user's character set: as they are under a
+// UTF-8 locale, in ASCII otherwise.
+bool utf8Locale = true;
+
 int Fail(int status, const std::string& line) {
-  std::fprintf(stderr, "antcalc: %s\n", line.c_str());
+  const std::string text = utf8Locale ? line : antcalc::TransliterateToAscii(line);
+  std::fprintf(stderr, "antcalc: %s\n", text.c_str());
   return status;
 }
 
 }  // namespace
 
 int main() {
+  std::setlocale(LC_ALL, "");
+  utf8Locale = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     return Fail(kStatusNoTerminal, "kein Terminal – bitte in einem Terminal starten.");
 

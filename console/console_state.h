@@ -56,4 +56,9 @@ void PutCharacter(std::uint8_t character);
 // Waits for a key event, showing the screen first. Ctrl-Break ends the program.
 KeyEvent WaitForKeyEvent();
 
+// Waits at most `timeoutMs` for the printer on `fd` to take more bytes;
+// false when the time ran out. Ctrl-Break and the terminating signals end
+// the program meanwhile.
+bool WaitForPrinter(int fd, int timeoutMs);
+
 }  // namespace antcalc

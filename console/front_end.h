@@ -30,6 +30,16 @@ class FrontEnd {
     (void)picture;
     return WaitForKey(ScreenBuffer{});
   }
+
+  // Waits at most `timeoutMs` until `fd` (the printer) takes more bytes,
+  // keeping Ctrl-Break and the terminating signals live meanwhile: a
+  // terminating signal throws ProgramEnd, Ctrl-Break is returned. Keys typed
+  // meanwhile wait for the next question.
+  enum class Wait { Ready, TimedOut, Break };
+  virtual Wait WaitUntilWritable(int fd, int timeoutMs);
 };
+
+// The wait for `fd` alone, where there are no keys to watch.
+FrontEnd::Wait PollWritable(int fd, int timeoutMs);
 
 }  // namespace antcalc

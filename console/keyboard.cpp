@@ -20,22 +20,33 @@ void PresentScreen() {
   Console().frontEnd->Present(Console().screen);
 }
 
+// Ctrl-Break: "^C" and a line end at the cursor, then the end. On a diagram
+// the text screen is shown again first.
+[[noreturn]] static void EndOnBreak() {
+  if (GraphicsDeviceOpen()) CloseGraphicsDevice();
+  PutCharacter('^');
+  PutCharacter('C');
+  WriteLineEnd();
+  throw ProgramEnd{255, "^C", 0};
+}
+
 KeyEvent WaitForKeyEvent() {
   ConsoleState& c = Console();
   PlaceScreenCursor();
   // While a diagram is open the front end shows it instead of the text.
   KeyEvent key = GraphicsDeviceOpen() ? c.frontEnd->WaitForKeyOnPicture(CurrentPicture())
                                       : c.frontEnd->WaitForKey(c.screen);
-  if (key.kind == KeyEvent::Kind::Break) {
-    // Ctrl-Break: "^C" and a line end at the cursor, then the end. On a
-    // diagram the text screen is shown again first.
-    if (GraphicsDeviceOpen()) CloseGraphicsDevice();
-    PutCharacter('^');
-    PutCharacter('C');
-    WriteLineEnd();
-    throw ProgramEnd{255, "^C", 0};
-  }
+  if (key.kind == KeyEvent::Kind::Break) EndOnBreak();
   return key;
+}
+
+bool WaitForPrinter(int fd, int timeoutMs) {
+  ConsoleState& c = Console();
+  // A printer used without a console (its own tests) has no keys to watch.
+  const FrontEnd::Wait wait =
+      c.frontEnd ? c.frontEnd->WaitUntilWritable(fd, timeoutMs) : PollWritable(fd, timeoutMs);
+  if (wait == FrontEnd::Wait::Break) EndOnBreak();
+  return wait == FrontEnd::Wait::Ready;
 }
 
 char GetKey() {

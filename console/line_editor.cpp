@@ -36,6 +36,8 @@ std::string_view PreviousFrom(const LineEditor& editor) {
 }  // namespace
 
 LineEdit HandleLineKey(LineEditor& editor, KeyEvent key) {
+  if (key.kind == KeyEvent::Kind::Text)
+    return Append(editor, std::string(1, static_cast<char>(key.code)));
   if (key.kind != KeyEvent::Kind::Character) return {};
   std::uint8_t c = key.code;
   switch (c) {

@@ -24,7 +24,8 @@ struct LineEdit {
 // Backspace or Ctrl-S deletes the last character, Escape or Ctrl-A all of
 // them; Ctrl-D brings back the next character of the previous line and Ctrl-F
 // all its remaining ones, from the same position; other control keys and keys
-// without a character are ignored.
+// without a character are ignored. A character typed as text is appended
+// whatever its code.
 LineEdit HandleLineKey(LineEditor& editor, KeyEvent key);
 
 }  // namespace antcalc

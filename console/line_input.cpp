@@ -57,12 +57,19 @@ void SkipBlanks(InputLine& input) {
   while (input.position < input.text.size() && input.text[input.position] == ' ') ++input.position;
 }
 
-// A typed real too large for a double reads as infinity; it is refused.
+// A typed real too large for a double reads as infinity; a typed whole
+// number beyond 2^31 - 1 reads as nothing. Both are refused as out of range.
 bool IsInRange(double value) {
   return std::isfinite(value);
 }
 bool IsInRange(long) {
   return true;
+}
+bool IsTooLarge(double, std::string_view) {
+  return false;
+}
+bool IsTooLarge(long, std::string_view token) {
+  return ParseIntegerText(token).tooLarge;
 }
 
 template <typename Number, typename Parse, typename Check>
@@ -90,7 +97,7 @@ Number ReadNumber(Parse parse, Check check, std::string_view hint) {
     if (end == std::string::npos) end = input.text.size();
     std::string_view token(input.text.data() + input.position, end - input.position);
     std::optional<Number> value = parse(token);
-    Verdict verdict = !value               ? Verdict{hint}
+    Verdict verdict = !value ? Verdict{IsTooLarge(Number{}, token) ? kRangeHint : hint}
                       : !IsInRange(*value) ? Verdict{kRangeHint}
                       : check              ? check(*value)
                                            : kAccept;

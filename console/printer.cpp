@@ -3,9 +3,13 @@
 #include "console/printer.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
+
 #include <cerrno>
 
+#include "console/console_state.h"
 #include "text/cp437.h"
 #include "text/number_text.h"
 
@@ -15,14 +19,34 @@ namespace {
 
 int printerFd = -1;
 
+long NowMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1000 + now.tv_nsec / 1000000;
+}
+
+// The printer's fd is non-blocking: a printer that stops taking bytes makes
+// the write wait here, where Ctrl-Break and the signals stay live, and where
+// a printer that takes nothing for the timeout is not ready.
 void WriteBytes(std::string_view bytes) {
   if (printerFd < 0) throw PrinterFailure{kPrinterGeneralFailure};
+  long deadline = NowMs() + PrinterTimeoutMs();
   while (!bytes.empty()) {
-    ssize_t n = ::write(printerFd, bytes.data(), bytes.size());
+    const ssize_t n = ::write(printerFd, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+      deadline = NowMs() + PrinterTimeoutMs();  // a slow printer is waited for
+      continue;
+    }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno == EAGAIN) throw PrinterFailure{kPrinterNotReady};
-    if (n <= 0) throw PrinterFailure{kPrinterWriteFault};  // full disk, broken pipe, ...
-    bytes.remove_prefix(static_cast<std::size_t>(n));
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      const long left = deadline - NowMs();
+      if (left <= 0 || !WaitForPrinter(printerFd, static_cast<int>(left)))
+        throw PrinterFailure{kPrinterNotReady};
+      continue;
+    }
+    // A full disk, a file beyond its size limit, a pipe whose reader left.
+    throw PrinterFailure{kPrinterWriteFault};
   }
 }
 
@@ -33,6 +57,26 @@ void WritePadded(std::string_view cp437, int width) {
   WriteBytes(field);
 }
 
+// Opens the channel: what the path names if it exists (through a link too,
+// a printer device or a pipe); a missing plain file is created, but never
+// anything through a link, whose target must exist. Non-blocking, so that a
+// named pipe without a reader is "not ready" instead of hanging the program.
+int OpenChannel(const char* path) {
+  constexpr int kFlags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC;
+  for (;;) {
+    const int fd = ::open(path, kFlags);
+    if (fd >= 0 || errno != ENOENT) return fd;
+    struct stat link {};
+    if (::lstat(path, &link) == 0) {
+      errno = ENOENT;  // a link to nothing
+      return -1;
+    }
+    const int created = ::open(path, kFlags | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+    if (created >= 0 || errno != EEXIST) return created;
+    // Someone made it meanwhile: open what is there now.
+  }
+}
+
 }  // namespace
 
 std::string& PrinterPath() {
@@ -40,15 +84,15 @@ std::string& PrinterPath() {
   return path;
 }
 
+int& PrinterTimeoutMs() {
+  static int timeout = 30000;
+  return timeout;
+}
+
 void OpenPrinter() {
   if (printerFd >= 0) ClosePrinter();
-  // Non-blocking, so that a named pipe without a reader is "not ready"
-  // instead of hanging the program; writes then block as usual.
-  int fd =
-      ::open(PrinterPath().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+  const int fd = OpenChannel(PrinterPath().c_str());
   if (fd < 0) throw PrinterFailure{errno == ENXIO ? kPrinterNotReady : errno};
-  int flags = ::fcntl(fd, F_GETFL);
-  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   printerFd = fd;
 }
 

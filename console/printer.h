@@ -9,7 +9,8 @@
 namespace antcalc {
 
 // A printer failure, numbered as the PC numbers them: 152 not ready, 160
-// write fault, 162 general failure; for a failed opening the system's errno.
+// write fault, 162 general failure; for a failed opening the system's errno
+// (2 for a link whose target is missing).
 struct PrinterFailure {
   int number;
 };
@@ -21,6 +22,10 @@ constexpr int kPrinterGeneralFailure = 162;
 
 // Where the printer channel goes; "LPT1" unless a test points it elsewhere.
 std::string& PrinterPath();
+
+// How long a printer may take no byte before it is not ready (fault 152);
+// 30 s unless a test shortens it.
+int& PrinterTimeoutMs();
 
 // The writes of the console (WriteText, WriteFixed, WriteLineEnd) for the
 // printer channel: the same field rules, their own names because the output

@@ -1,7 +1,9 @@
 #include "parabola/parabola_compute.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "console/program_end.h"
 
@@ -27,23 +29,34 @@ int RowCountFor(double diameter) {
   return static_cast<int>(std::trunc(diameter * 10));
 }
 
-// The value kept to 11 significant digits, the precision the program's
-// reals promise: a depth of exactly 8.45 cm comes out of the binary
-// arithmetic as 844.99999999999989 hundredths, which truncation would cut
-// to 8.44.
-static double ToElevenDigits(double value) {
-  if (value == 0 || !std::isfinite(value)) return value;
-  int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-  double scale = std::pow(10.0, 10 - exponent);
-  if (!std::isfinite(scale) || !std::isfinite(value * scale)) return value;
-  return std::round(value * scale) / scale;
+// A depth in cm truncated to hundredths, exactly at every magnitude. The
+// quotient is first kept to 15 significant digits, the precision a double
+// holds, which undoes the round-off of the binary arithmetic (12100 / (4 x
+// 55.00000000000001) is 54.99999999999999, meant as 55); the decimal text of
+// that value is then cut after two decimals, so 108035714.285714 gives
+// 108035714.28 (rounding to fewer digits first would have given .29).
+static double TruncateToHundredths(double value) {
+  if (!std::isfinite(value)) return value;
+  char text[400];
+  auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 14);
+  double kept = value;
+  std::from_chars(text, written.ptr, kept);
+  written = std::to_chars(text, text + sizeof text, kept, std::chars_format::fixed);
+  if (written.ec != std::errc()) return std::trunc(value * 100) / 100;
+  std::string_view digits(text, static_cast<std::size_t>(written.ptr - text));
+  const std::size_t point = digits.find('.');
+  if (point != std::string_view::npos && digits.size() > point + 3)
+    digits = digits.substr(0, point + 3);
+  double truncated = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), truncated);
+  return truncated;
 }
 
 double DepthAt(int row, double focalLengthCm) {
   // The square of the axis distance is formed exactly as the integer
   // 25 x row^2 and only then taken as a real.
   std::int64_t square = 25 * static_cast<std::int64_t>(row) * row;
-  return std::trunc(ToElevenDigits(static_cast<double>(square) / (4 * focalLengthCm) * 100)) / 100;
+  return TruncateToHundredths(static_cast<double>(square) / (4 * focalLengthCm));
 }
 
 double GainFor(double radiusCm, double frequency) {

@@ -16,10 +16,15 @@ namespace {
 
 constexpr std::string_view kOutputPrompt = "Ergebnis auf den Schirm (S) oder auf den Drucker (D)? ";
 
+// The lowest frequency that every accepted diameter must still allow, so
+// that no later question can refuse every answer.
+constexpr double kLowestFrequency = 1;  // MHz
+
 Verdict CheckDiameter(double diameter) {
   if (diameter <= 0) return kPositiveHint;
   // Bounds the depth table; RadiusCm then stays finite and above 0 as well.
   if (!(diameter * 10 < kMaxRowCount + 1)) return kRangeHint;
+  if (!std::isfinite(BeamWidthFor(kLowestFrequency, diameter))) return kRangeHint;
   return kAccept;
 }
 

@@ -1,12 +1,23 @@
 #include "terminal/curses_front_end.h"
 
 #include <sys/ioctl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "terminal/ncurses_wide.h"
 #include "terminal/size_notice.h"
 
 namespace antcalc {
+
+namespace {
+
+long long MonotonicMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+}  // namespace
 
 CursesFrontEnd::CursesFrontEnd() {
   grid_.StartColors();
@@ -20,6 +31,7 @@ CursesFrontEnd::~CursesFrontEnd() {
 void CursesFrontEnd::Restore() {
   if (!session_.Active()) return;
   RemovePicture();
+  session_.SetExitCursor(shown_.cursorRow, shown_.cursorColumn);
   session_.Restore();
 }
 
@@ -94,7 +106,26 @@ KeyEvent CursesFrontEnd::WaitForKeyOnPicture(const Picture& picture) {
 KeyEvent CursesFrontEnd::NextKey() {
   for (;;) {
     if (!tooSmall_ && keys_.HasKey()) return keys_.TakeKey();
-    if (keys_.Wait(session_.SignalFd(), [this] { Resize(); })) return KeyEvent::Break();
+    if (keys_.Wait(session_.SignalFd(), [this] { Resize(); }) == KeyReader::Woken::Break)
+      return KeyEvent::Break();
+  }
+}
+
+FrontEnd::Wait CursesFrontEnd::WaitUntilWritable(int fd, int timeoutMs) {
+  const long long deadline = MonotonicMs() + timeoutMs;
+  for (;;) {
+    const long long left = deadline - MonotonicMs();
+    if (left <= 0) return Wait::TimedOut;
+    switch (keys_.Wait(
+        session_.SignalFd(), [this] { Resize(); }, fd, static_cast<int>(left))) {
+      case KeyReader::Woken::Break:
+        return Wait::Break;
+      case KeyReader::Woken::Writable:
+        return Wait::Ready;
+      case KeyReader::Woken::TimedOut:
+      case KeyReader::Woken::Input:
+        break;
+    }
   }
 }
 

@@ -30,6 +30,7 @@ class CursesFrontEnd : public FrontEnd {
   // Asks the terminal, once, whether it shows pixels (VGA) or not (CGA).
   int DetectAdapter() override;
   KeyEvent WaitForKeyOnPicture(const Picture& picture) override;
+  Wait WaitUntilWritable(int fd, int timeoutMs) override;
 
   // Gives the terminal back exactly as it was found. Safe to call twice.
   void Restore();

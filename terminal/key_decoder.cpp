@@ -212,6 +212,28 @@ void AddByteKey(std::uint8_t b, std::vector<KeyEvent>& out) {
   }
 }
 
+// Alt and a key: ESC and the key's byte, sent at once. A key without a
+// character; letters and digits give the PC's scan codes, Enter, Backspace
+// and Tab theirs, anything else nothing.
+void AddAltKey(std::uint8_t key, std::vector<KeyEvent>& out) {
+  std::uint8_t scan = 0;
+  if (key == '\r' || key == '\n')
+    scan = 0x1C;
+  else if (key == '\b' || key == 0x7F)
+    scan = 0x0E;
+  else if (key == '\t')
+    scan = 0xA5;
+  else if (key < 0x80)
+    scan = scan::AltKey(static_cast<char>(key));
+  if (scan != 0) out.push_back(KeyEvent::Scan(scan));
+}
+
+// A character typed as text: one whose code page 437 byte is that of a
+// control key is still a character (see KeyEvent::Text).
+void AddTypedCharacter(std::uint8_t c, std::vector<KeyEvent>& out) {
+  out.push_back(c < 0x20 || c == 0x7F ? KeyEvent::Text(c) : KeyEvent::Character(c));
+}
+
 // Decodes the key at the start of a non-empty `bytes` into `out`. Returns the
 // bytes it used, or 0 when they are the beginning of something longer.
 std::size_t DecodeOne(std::string_view bytes, std::vector<KeyEvent>& out) {
@@ -221,9 +243,22 @@ std::size_t DecodeOne(std::string_view bytes, std::vector<KeyEvent>& out) {
     switch (sequence.kind) {
       case SequenceKind::Partial:
         return 0;
-      case SequenceKind::NotSequence:
-        out.push_back(KeyEvent::Character(0x1B));
-        return 1;
+      case SequenceKind::NotSequence: {
+        // A second ESC starts afresh: this one was the Escape key. So does a
+        // sequence broken off: what follows it was typed.
+        const auto next = static_cast<std::uint8_t>(bytes[1]);
+        if (next == 0x1B || next == '[' || next == 'O') {
+          out.push_back(KeyEvent::Character(0x1B));
+          return 1;
+        }
+        if (next < 0x80) {
+          AddAltKey(next, out);
+          return 2;
+        }
+        const Utf8Char ch = ReadUtf8Char(bytes.substr(1));
+        if (ch.status == Utf8Status::Incomplete) return 0;
+        return 1 + (ch.status == Utf8Status::Complete ? ch.length : 1);  // Alt + ä: nothing
+      }
       case SequenceKind::Complete:
         // A sequence not in the table is swallowed whole.
         if (const auto scan = LookUpSequence(bytes.substr(1, sequence.length - 1))) {
@@ -242,9 +277,7 @@ std::size_t DecodeOne(std::string_view bytes, std::vector<KeyEvent>& out) {
   const Utf8Char ch = ReadUtf8Char(bytes);
   if (ch.status == Utf8Status::Incomplete) return 0;
   if (ch.status == Utf8Status::Invalid) return 1;  // dropped
-  if (const std::optional<std::uint8_t> c = UnicodeToCp437(ch.code)) {
-    out.push_back(KeyEvent::Character(*c));
-  }
+  if (const std::optional<std::uint8_t> c = UnicodeToCp437(ch.code)) AddTypedCharacter(*c, out);
   return ch.length;
 }
 
@@ -284,10 +317,16 @@ void FlushKeys(KeyDecoder& decoder, std::vector<KeyEvent>& out) {
   while (!rest.empty()) {
     std::size_t used = DecodeOne(rest, out);
     if (used == 0) {
-      // Nothing more will come: an ESC stands alone, the bytes after it are
-      // typed text, and a cut-off UTF-8 character is dropped.
-      if (rest[0] == kEscape) out.push_back(KeyEvent::Character(0x1B));
-      used = 1;
+      // Nothing more will come. ESC and one byte were Alt and a key; an ESC
+      // before more is the Escape key and the bytes after it typed text; a
+      // cut-off UTF-8 character is dropped.
+      if (rest[0] == kEscape && rest.size() == 2) {
+        AddAltKey(static_cast<std::uint8_t>(rest[1]), out);
+        used = 2;
+      } else {
+        if (rest[0] == kEscape) out.push_back(KeyEvent::Character(0x1B));
+        used = 1;
+      }
     }
     rest.remove_prefix(used);
   }

@@ -43,39 +43,48 @@ bool KeyReader::ReadKeys() {
   return true;
 }
 
-bool KeyReader::Wait(int signalFd, const std::function<void()>& onResize) {
-  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signalFd, POLLIN, 0}};
-  const int ready = poll(fds, 2, AwaitingMore(decoder_) ? MoreWaitMs(decoder_) : -1);
+KeyReader::Woken KeyReader::Wait(int signalFd, const std::function<void()>& onResize, int writeFd,
+                                 int timeoutMs) {
+  pollfd fds[3] = {{STDIN_FILENO, POLLIN, 0}, {signalFd, POLLIN, 0}, {writeFd, POLLOUT, 0}};
+  const bool awaiting = AwaitingMore(decoder_);
+  int wait = timeoutMs;
+  if (awaiting && (wait < 0 || MoreWaitMs(decoder_) < wait)) wait = MoreWaitMs(decoder_);
+  const int ready = poll(fds, writeFd >= 0 ? 3 : 2, wait);
   if (ready < 0) {
-    if (errno == EINTR) return false;
+    if (errno == EINTR) return Woken::Input;
     throw std::system_error(errno, std::generic_category(), "poll");
   }
   if (ready == 0) {
+    if (!awaiting) return Woken::TimedOut;
     std::vector<KeyEvent> keys;
     FlushKeys(decoder_, keys);
     queue_.insert(queue_.end(), keys.begin(), keys.end());
-    return false;
+    return Woken::Input;
   }
   if (fds[1].revents & POLLIN) {
     unsigned char signals[16];
     const ssize_t count = read(signalFd, signals, sizeof signals);
     for (ssize_t i = 0; i < count; ++i) {
       const int signal = signals[i];
-      if (signal == SIGWINCH) onResize();
-      if (signal == SIGINT) {
+      if (signal == SIGWINCH) {
+        onResize();
+      } else if (signal == SIGINT) {
         queue_.clear();
-        return true;
+        return Woken::Break;
+      } else {
+        // Every other signal that comes through the pipe ends the program.
+        throw ProgramEnd{128 + signal, "", signal};
       }
-      if (signal == SIGTERM || signal == SIGHUP) throw ProgramEnd{128 + signal, "", signal};
     }
   }
   if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
     if (!ReadKeys()) {
       queue_.clear();
-      return true;
+      return Woken::Break;
     }
   }
-  return false;
+  if (writeFd >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) return Woken::Writable;
+  return Woken::Input;
 }
 
 }  // namespace antcalc

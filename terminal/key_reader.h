@@ -17,11 +17,17 @@ class KeyReader {
   bool HasKey() const { return !queue_.empty(); }
   KeyEvent TakeKey();
 
+  // What ended a wait.
+  enum class Woken { Input, Break, Writable, TimedOut };
+
   // Waits until bytes or a signal arrive and takes them in: keys go to the
-  // queue, a resize calls `onResize`. Returns true for Ctrl-Break (Ctrl-C
-  // typed or SIGINT), which comes ahead of keys typed before it: the queue
-  // is cleared. SIGTERM, SIGHUP and a terminal that is gone throw ProgramEnd.
-  bool Wait(int signalFd, const std::function<void()>& onResize);
+  // queue, a resize calls `onResize`. Ctrl-Break (Ctrl-C typed or SIGINT)
+  // comes ahead of keys typed before it: the queue is cleared. Every other
+  // terminating signal and a terminal that is gone throw ProgramEnd. With a
+  // `writeFd`, the wait also ends when that takes bytes; with a timeout, when
+  // the time is up.
+  Woken Wait(int signalFd, const std::function<void()>& onResize, int writeFd = -1,
+             int timeoutMs = -1);
 
   // Keys that arrived among the terminal's replies to a query.
   void TakeBytes(std::string_view bytes);

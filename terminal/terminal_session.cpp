@@ -15,6 +15,8 @@
 
 #include "terminal/ncurses_wide.h"
 
+#include <term.h>
+
 namespace antcalc {
 
 namespace {
@@ -22,9 +24,59 @@ namespace {
 // Signals reach the front end through a pipe: the handler only writes the
 // signal number, the wait for a key reads it and acts outside the handler.
 int signalPipe[2] = {-1, -1};
-constexpr int kCaughtSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH};
+// SIGINT is Ctrl-Break, SIGWINCH a resize; every other one ends the program
+// once the terminal is given back, with the signal's own status.
+constexpr int kCaughtSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGWINCH,  SIGQUIT, SIGUSR1,
+                                  SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF};
 struct sigaction savedActions[std::size(kCaughtSignals)];
 struct sigaction savedPipeAction;
+struct sigaction savedFileSizeAction;
+
+// A crash cannot go through the pipe: its handler gives the terminal back
+// itself, with async-signal-safe calls only, and then lets the signal do what
+// it would have done (dump core, or report through a sanitizer).
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL};
+struct sigaction savedCrashActions[std::size(kCrashSignals)];
+char resetBytes[256];  // leave the alternate screen, show the cursor, plain colours
+std::size_t resetLength = 0;
+struct termios crashTermios {};
+bool crashTermiosSaved = false;
+
+int CollectResetByte(int c) {
+  if (resetLength < sizeof resetBytes) resetBytes[resetLength++] = static_cast<char>(c);
+  return c;
+}
+
+extern "C" void RestoreOnCrash(int signal) {
+  [[maybe_unused]] ssize_t written = write(STDOUT_FILENO, resetBytes, resetLength);
+  if (crashTermiosSaved) tcsetattr(STDIN_FILENO, TCSANOW, &crashTermios);
+  for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
+    if (kCrashSignals[i] == signal) sigaction(signal, &savedCrashActions[i], nullptr);
+  raise(signal);
+}
+
+// The sequences that give the screen back, from terminfo, ready for a crash.
+void PrepareCrashReset(const struct termios* saved) {
+  resetLength = 0;
+  for (const char* name : {"sgr0", "cnorm", "rmcup"}) {
+    const char* value = tigetstr(name);
+    if (value != nullptr && value != reinterpret_cast<const char*>(-1))
+      tputs(value, 1, CollectResetByte);
+  }
+  crashTermiosSaved = saved != nullptr;
+  if (saved) crashTermios = *saved;
+  struct sigaction action {};
+  action.sa_handler = RestoreOnCrash;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_NODEFER;
+  for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
+    sigaction(kCrashSignals[i], &action, &savedCrashActions[i]);
+}
+
+void ForgetCrashReset() {
+  for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
+    sigaction(kCrashSignals[i], &savedCrashActions[i], nullptr);
+}
 
 extern "C" void NoteSignal(int signal) {
   const int savedErrno = errno;
@@ -45,17 +97,20 @@ void InstallSignals() {
   action.sa_flags = SA_RESTART;
   for (std::size_t i = 0; i < std::size(kCaughtSignals); ++i)
     sigaction(kCaughtSignals[i], &action, &savedActions[i]);
-  // The printer channel needs EPIPE from a write, not the end of the program.
+  // The printer channel needs EPIPE and EFBIG from a write, not the end of
+  // the program.
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGPIPE, &ignore, &savedPipeAction);
+  sigaction(SIGXFSZ, &ignore, &savedFileSizeAction);
 }
 
 void UninstallSignals() {
   for (std::size_t i = 0; i < std::size(kCaughtSignals); ++i)
     sigaction(kCaughtSignals[i], &savedActions[i], nullptr);
   sigaction(SIGPIPE, &savedPipeAction, nullptr);
+  sigaction(SIGXFSZ, &savedFileSizeAction, nullptr);
   for (int& fd : signalPipe) {
     if (fd >= 0) close(fd);
     fd = -1;
@@ -93,10 +148,30 @@ bool HasCapability(const char* name) {
   return value != nullptr && value != reinterpret_cast<const char*>(-1);
 }
 
+// Refuses a terminal that cannot be used before anything is written to it:
+// taking it over would first send it bytes it may not understand.
+void CheckTerminal() {
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0')
+    throw TerminalUnavailable(
+        "TERM ist nicht gesetzt – bitte den Terminaltyp angeben, z.B. "
+        "TERM=xterm-256color.");
+  int error = 0;
+  if (setupterm(term, STDOUT_FILENO, &error) != OK)
+    throw TerminalUnavailable(std::string("das Terminal „") + term +
+                              "“ ist unbekannt (TERM prüfen).");
+  const bool canPlaceCursor = HasCapability("cup");
+  del_curterm(cur_term);
+  if (!canPlaceCursor)
+    throw TerminalUnavailable(
+        "dieses Terminal kann den Cursor nicht setzen (TERM prüfen, z.B. xterm-256color).");
+}
+
 }  // namespace
 
 TerminalSession::TerminalSession() {
   UseUtf8Locale();
+  CheckTerminal();
   termiosSaved_ = tcgetattr(STDIN_FILENO, &savedTermios_) == 0;
   // Before newterm, so ncurses keeps its own handlers off these signals.
   InstallSignals();
@@ -109,12 +184,8 @@ TerminalSession::TerminalSession() {
   }
   screen_ = screen;
   active_ = true;
-  if (!HasCapability("cup")) {
-    Restore();
-    throw TerminalUnavailable(
-        "dieses Terminal kann den Cursor nicht setzen (TERM prüfen, z.B. xterm-256color).");
-  }
   alternateScreen_ = HasCapability("smcup");
+  PrepareCrashReset(termiosSaved_ ? &savedTermios_ : nullptr);
   SetRawMode();
   typeahead(-1);  // always finish an update, even with keys waiting
   idlok(stdscr, TRUE);
@@ -130,17 +201,19 @@ TerminalSession::~TerminalSession() {
 void TerminalSession::Restore() {
   if (!active_) return;
   active_ = false;
+  ForgetCrashReset();
   endwin();  // leaves the alternate screen, shows the cursor, resets colours
+  // Without an alternate screen the last screen stays as it is, and what is
+  // printed next (a fault line, "^C") goes where the program's cursor was;
+  // endwin left the cursor on the bottom row.
+  if (!alternateScreen_ && exitRow_ >= 0) {
+    putp(tiparm(tigetstr("cup"), exitRow_, exitColumn_));
+    std::fflush(stdout);
+  }
   delscreen(static_cast<SCREEN*>(screen_));
   screen_ = nullptr;
   if (termiosSaved_) tcsetattr(STDIN_FILENO, TCSANOW, &savedTermios_);
   UninstallSignals();
-  // Without an alternate screen the last screen stays and the cursor is on
-  // its bottom row: what is printed next starts on a line of its own.
-  if (!alternateScreen_) {
-    std::fputs("\n", stdout);
-    std::fflush(stdout);
-  }
 }
 
 int TerminalSession::SignalFd() const {

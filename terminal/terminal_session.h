@@ -25,6 +25,12 @@ class TerminalSession {
 
   // Gives the terminal back. Safe to call twice.
   void Restore();
+  // Where the cursor is left on a terminal without an alternate screen,
+  // whose last screen stays: the program's own cursor, 0-based.
+  void SetExitCursor(int row, int column) {
+    exitRow_ = row;
+    exitColumn_ = column;
+  }
   bool Active() const { return active_; }
 
   // Readable when a signal arrived; reading it gives the signal numbers.
@@ -36,6 +42,7 @@ class TerminalSession {
   void* screen_ = nullptr;  // the ncurses SCREEN
   struct termios savedTermios_ {};
   bool termiosSaved_ = false;
+  int exitRow_ = -1, exitColumn_ = -1;
 };
 
 }  // namespace antcalc

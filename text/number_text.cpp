@@ -207,6 +207,10 @@ std::optional<double> ParseReal(std::string_view text) {
 }
 
 std::optional<long> ParseInteger(std::string_view text) {
+  return ParseIntegerText(text).value;
+}
+
+IntegerText ParseIntegerText(std::string_view text) {
   std::size_t pos = 0;
   bool negative = false;
   if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
@@ -218,17 +222,19 @@ std::optional<long> ParseInteger(std::string_view text) {
     base = 16;
     ++pos;
   }
-  if (pos == text.size()) return std::nullopt;
+  if (pos == text.size()) return {};
 
   long magnitude = 0;
+  bool tooLarge = false;
   for (; pos < text.size(); ++pos) {
     const int digit =
         base == 16 ? HexDigitValue(text[pos]) : (IsDigit(text[pos]) ? text[pos] - '0' : -1);
-    if (digit < 0) return std::nullopt;
-    magnitude = magnitude * base + digit;
-    if (magnitude > kMaxIntegerMagnitude) return std::nullopt;
+    if (digit < 0) return {};
+    if (!tooLarge) magnitude = magnitude * base + digit;
+    tooLarge = tooLarge || magnitude > kMaxIntegerMagnitude;
   }
-  return negative ? -magnitude : magnitude;
+  if (tooLarge) return {std::nullopt, true};
+  return {negative ? -magnitude : magnitude, false};
 }
 
 }  // namespace antcalc

@@ -32,4 +32,12 @@ std::optional<double> ParseReal(std::string_view text);
 // digits, magnitude at most 2^31 - 1. Nothing for any other text.
 std::optional<long> ParseInteger(std::string_view text);
 
+// The same, telling a whole number beyond the magnitude from text that is no
+// whole number at all.
+struct IntegerText {
+  std::optional<long> value;
+  bool tooLarge = false;
+};
+IntegerText ParseIntegerText(std::string_view text);
+
 }  // namespace antcalc

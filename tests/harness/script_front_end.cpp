@@ -82,14 +82,18 @@ std::vector<KeyEvent> ParseKeyScript(std::string_view script) {
       keys.push_back(found->second);
       continue;
     }
-    // One UTF-8 character, typed as its code page 437 byte.
+    // One UTF-8 character, typed as its code page 437 byte; a symbol whose
+    // byte is a control key's (♪, ☺) is text, as a terminal delivers it.
     std::size_t length = 1;
     while (length < script.size() && (static_cast<unsigned char>(script[length]) & 0xC0) == 0x80)
       ++length;
     std::string byte = Utf8ToCp437(script.substr(0, length));
     script.remove_prefix(length);
     std::uint8_t code = static_cast<std::uint8_t>(byte[0]);
-    keys.push_back(KeyEvent::Character(code == '\n' ? 13 : code));
+    if (length > 1 && (code < 0x20 || code == 0x7F))
+      keys.push_back(KeyEvent::Text(code));
+    else
+      keys.push_back(KeyEvent::Character(code == '\n' ? 13 : code));
   }
   return keys;
 }

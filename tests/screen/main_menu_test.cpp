@@ -85,7 +85,7 @@ TEST(MainMenu, AnyOtherKeyAtTheQuestionRedrawsTheMenu) {
 }
 
 TEST(MainMenu, ANonNumberIsRefusedAndTheMenuAsksAgain) {
-  for (std::string_view entry : {"1x", "1,0", "abc", "2147483648", "12345x"}) {
+  for (std::string_view entry : {"1x", "1,0", "abc", "12345x", "$G"}) {
     test::ProgramRun run = RunProgram(std::string(entry) + "\r");
     ASSERT_FALSE(run.ended) << entry;
     const ScreenBuffer& screen = run.Last();
@@ -97,6 +97,14 @@ TEST(MainMenu, ANonNumberIsRefusedAndTheMenuAsksAgain) {
   // Once accepted, the hint is gone.
   test::ProgramRun run = RunProgram("1x\r5\r");
   EXPECT_TRUE(ShowsExitQuestion(run.Last()));
+}
+
+TEST(MainMenu, AWholeNumberBeyondTheRangeIsOutOfRangeNotAnError) {
+  for (std::string_view entry : {"2147483648", "-99999999999", "$80000000"}) {
+    test::ProgramRun run = RunProgram(std::string(entry) + "\r");
+    ASSERT_FALSE(run.ended) << entry;
+    EXPECT_EQ(TextAt(run.Last(), 3, 24, 41), "Der Wert ist außerhalb des Rechenbereichs") << entry;
+  }
 }
 
 TEST(MainMenu, EnterAloneLeavesTheCursorInTheField) {

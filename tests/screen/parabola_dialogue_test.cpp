@@ -67,15 +67,19 @@ TEST(ParabolaDialogue, ValuesWithoutAResultAreRefusedAtTheirOwnQuestion) {
       {"", "1e400", 5, 60, kRangeHint},
       {"", "2000.1", 5, 60, kRangeHint},  // a depth table beyond 20001 rows
       {"", "1e300", 5, 60, kRangeHint},
+      // The beam width beyond the reals even at 1 MHz: no frequency could
+      // be accepted after it.
+      {"", "1e-320", 5, 60, kRangeHint},
       {"0.5\r", "0", 6, 47, kPositiveHint},
       {"0.5\r", "-0.5", 6, 47, kPositiveHint},
-      {"0.5\r", "1e308", 6, 47, kRangeHint},   // FocalLengthCm beyond the reals
-      {"0.5\r", "1e-320", 6, 47, kRangeHint},  // the depth at 25 cm beyond the reals
-      {"2000\r", "1e-300", 6, 47, kRangeHint},
+      {"0.5\r", "1e308", 6, 47, kRangeHint},    // FocalLengthCm beyond the reals
+      {"0.5\r", "1e-320", 6, 47, kRangeHint},   // the depth at 25 cm beyond the reals
+      {"2000\r", "1e-305", 6, 47, kRangeHint},  // the depth at 1 km beyond the reals
       {"0.5\r0.5\r", "0", 7, 41, kPositiveHint},
       {"0.5\r0.5\r", "-1296", 7, 41, kPositiveHint},
       {"0.5\r0.5\r", "x", 7, 41, kRealHint},
       {"1e-300\r0.5\r", "1e-300", 7, 41, kRangeHint},  // the beam width beyond the reals
+      {"0.5\r0.5\r", "1e-320", 7, 41, kRangeHint},     // the beam width beyond the reals
   };
   for (const Refusal& refusal : refusals) {
     std::string keys = std::string(kOpenCalculator) + std::string(refusal.before) +

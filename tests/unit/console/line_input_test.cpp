@@ -105,6 +105,17 @@ TEST_F(LineInputTest, ARefusedEntryGivesBackWhatItsEchoCovered) {
   EXPECT_EQ(CursorRow(), 12);
 }
 
+// A symbol typed as text is echoed and judged as a number would be; it is
+// no Enter, no erasing of the line.
+TEST_F(LineInputTest, TypedSymbolsAreCharactersNotEditingKeys) {
+  Start("12♪☺\r");
+  EXPECT_THROW(InputReal(), test::ScriptExhausted);
+  EXPECT_EQ(At(3, 24, 51), "Bitte eine Zahl mit Dezimalpunkt eingeben, z.B. 2.5");
+  Start("12♪");
+  EXPECT_THROW(InputReal(), test::ScriptExhausted);
+  EXPECT_EQ(At(53, 12, 3), "12♪");
+}
+
 TEST_F(LineInputTest, TheRealQuestionHasItsOwnHint) {
   Start("2,5\r");
   EXPECT_THROW(InputReal(), test::ScriptExhausted);

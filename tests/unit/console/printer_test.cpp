@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <thread>
 
 #include "console/printer.h"
 
@@ -25,6 +27,7 @@ struct PrinterTest : ::testing::Test {
   void TearDown() override {
     AbandonPrinter();
     PrinterPath() = "LPT1";
+    PrinterTimeoutMs() = 30000;
     std::filesystem::remove_all(folder);
   }
   std::string Printed() {
@@ -86,6 +89,59 @@ TEST_F(PrinterTest, APipeWhoseReaderLeftIsAWriteFault) {
   OpenPrinter();
   ::close(reader);
   EXPECT_EQ(FailureOf([] { PrinterWriteText("x"); }), kPrinterWriteFault);
+}
+
+TEST_F(PrinterTest, ALinkOpensOnlyAnExistingTarget) {
+  const std::filesystem::path target = folder / "lp0";
+  std::filesystem::create_symlink(target, PrinterPath());
+  EXPECT_EQ(FailureOf(OpenPrinter), ENOENT);  // fault 002
+  EXPECT_FALSE(std::filesystem::exists(target)) << "a file was created through the link";
+
+  std::ofstream(target) << "";
+  OpenPrinter();
+  PrinterWriteText("x");
+  ClosePrinter();
+  EXPECT_EQ(Printed(), "x");
+}
+
+// 100 KB: more than a pipe holds.
+void WriteLongReport() {
+  OpenPrinter();
+  const std::string line(1000, 'x');
+  for (int i = 0; i < 100; ++i) PrinterWriteText(line);
+  ClosePrinter();
+}
+
+TEST_F(PrinterTest, APrinterThatTakesNothingForTheTimeoutIsNotReady) {
+  ASSERT_EQ(::mkfifo(PrinterPath().c_str(), 0600), 0);
+  const int reader = ::open(PrinterPath().c_str(), O_RDONLY | O_NONBLOCK);  // reads nothing
+  PrinterTimeoutMs() = 200;
+  EXPECT_EQ(FailureOf(WriteLongReport), kPrinterNotReady);
+  ::close(reader);
+}
+
+TEST_F(PrinterTest, ASlowPrinterThatKeepsTakingBytesIsWaitedFor) {
+  ASSERT_EQ(::mkfifo(PrinterPath().c_str(), 0600), 0);
+  const int reader = ::open(PrinterPath().c_str(), O_RDONLY | O_NONBLOCK);
+  PrinterTimeoutMs() = 200;
+  std::size_t taken = 0;
+  std::thread slow([&] {
+    char chunk[8192];
+    for (int quiet = 0; quiet < 20;) {
+      ::usleep(50000);  // 8 KB every 50 ms: the whole report takes over half a second
+      const ssize_t n = ::read(reader, chunk, sizeof chunk);
+      if (n > 0) {
+        taken += static_cast<std::size_t>(n);
+        quiet = 0;
+      } else {
+        ++quiet;
+      }
+    }
+  });
+  EXPECT_EQ(FailureOf(WriteLongReport), 0);
+  slow.join();
+  ::close(reader);
+  EXPECT_EQ(taken, 100000u);
 }
 
 }  // namespace

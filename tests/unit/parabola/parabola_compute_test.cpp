@@ -66,6 +66,13 @@ TEST(ComputeParabola, ExactDepthsAreNotCutByBinaryRoundOff) {
   EXPECT_DOUBLE_EQ(Computed(2.2, 0.55, 1296).DepthTable[22].Depth, 55.00);
 }
 
+TEST(ComputeParabola, LargeDepthsAreTruncatedNotRounded) {
+  // At 55000 cm from the axis of a 1100 m dish with 7 cm focal length the
+  // depth is 108035714.2857... cm.
+  EXPECT_DOUBLE_EQ(Computed(1100, 0.07, 1296).DepthTable[11000].Depth, 108035714.28);
+  EXPECT_EQ(FormatFixed(Computed(1100, 0.07, 1296).DepthTable[11000].Depth, 0, 2), "108035714.28");
+}
+
 TEST(ComputeParabola, TheSquareOfTheLargestTableIsExact) {
   // 25 x 20000^2 is beyond 32 bits; the depth at 1 km from the axis is exact.
   ParabolaData data = Computed(2000, 1, 1296);

@@ -19,6 +19,9 @@ static void PrintTo(const KeyEvent& key, std::ostream* os) {
     case KeyEvent::Kind::Break:
       *os << "Break";
       break;
+    case KeyEvent::Kind::Text:
+      *os << "Text(" << int(key.code) << ")";
+      break;
   }
 }
 
@@ -159,12 +162,22 @@ TEST(KeyDecoderTest, SingleBytesAndCharacters) {
   }
 }
 
-TEST(KeyDecoderTest, AltKeyGivesEscapeThenTheKey) {
+// Alt and a key is a key without a character: it cannot clear a typed line
+// as Escape would, nor type its letter.
+TEST(KeyDecoderTest, AltKeyIsAKeyWithoutACharacter) {
   const BytesCase cases[] = {
-      {"\x1bx", {kEscape, Char('x')}},
-      {"\x1b\r", {kEscape, Char(13)}},
-      {"\x1b\x7f", {kEscape, Char(8)}},
-      {"\x1bä", {kEscape, Char('\x84')}},
+      {"\x1bx", {KeyEvent::Scan(0x2D)}},
+      {"\x1b"
+       "a1",
+       {KeyEvent::Scan(0x1E), Char('1')}},
+      {"\x1bJ", {KeyEvent::Scan(0x24)}},
+      {"\x1b"
+       "1",
+       {KeyEvent::Scan(0x78)}},
+      {"\x1b\r", {KeyEvent::Scan(0x1C)}},
+      {"\x1b\x7f", {KeyEvent::Scan(0x0E)}},
+      {"\x1bä", {}},
+      {"\x1b.", {}},
       {"\x1b\x1b[A", {kEscape, KeyEvent::Scan(0x48)}},
   };
   for (const BytesCase& c : cases) {
@@ -196,6 +209,14 @@ const std::string_view kReplies[] = {
     "\x1b[12;40R",                       // cursor position
 };
 
+// A typed or pasted symbol is text, even where its code page 437 byte is
+// that of a control key: ♪ is not Enter, ☺ not Ctrl-A, ← not Escape.
+TEST(KeyDecoderTest, TypedSymbolsAreText) {
+  EXPECT_EQ(Decode("♪☺←◘⌂"), (Keys{KeyEvent::Text(0x0D), KeyEvent::Text(0x01), KeyEvent::Text(0x1B),
+                                   KeyEvent::Text(0x08), KeyEvent::Text(0x7F)}));
+  EXPECT_EQ(Decode("\r\x01"), (Keys{Char(13), Char(1)}));  // the keys themselves
+}
+
 TEST(KeyDecoderTest, RepliesNeverBecomeKeysHoweverTheyArrive) {
   for (std::string_view reply : kReplies) {
     SCOPED_TRACE(testing::PrintToString(reply));
@@ -220,11 +241,11 @@ TEST(KeyDecoderTest, AReplyUnderWayIsWaitedForLongerThanAKey) {
   EXPECT_GT(MoreWaitMs(decoder), keyWait);
   DecodeKeys(decoder, "rm(379)\x1b\\", keys);
   EXPECT_TRUE(keys.empty());
-  // Alt and P is a key: ESC and the letter alone are taken as typed.
+  // ESC and P alone are Alt-P, a key without a character.
   DecodeKeys(decoder, "\x1bP", keys);
   EXPECT_EQ(MoreWaitMs(decoder), keyWait);
   FlushKeys(decoder, keys);
-  EXPECT_EQ(keys, (Keys{kEscape, Char('P')}));
+  EXPECT_EQ(keys, (Keys{KeyEvent::Scan(scan::AltKey('P'))}));
 }
 
 TEST(KeyDecoderTest, LoneEscapeWaitsForTheTimeout) {
@@ -246,8 +267,9 @@ TEST(KeyDecoderTest, LoneEscapeWaitsForTheTimeout) {
 TEST(KeyDecoderTest, FlushTakesAnUnfinishedSequenceAsTyped) {
   const BytesCase cases[] = {
       {"\x1b\x1b", {kEscape, kEscape}},
-      {"\x1bO", {kEscape, Char('O')}},
-      {"\x1b[", {kEscape, Char('[')}},
+      {"\x1bO", {KeyEvent::Scan(0x18)}},  // Alt-O: an SS3 that never went on
+      {"\x1b[", {}},                      // Alt-[: no key of its own
+      {"\x1bP", {KeyEvent::Scan(0x19)}},
       {"\x1b[[", {kEscape, Char('['), Char('[')}},
       {"\x1b[1;", {kEscape, Char('['), Char('1'), Char(';')}},
       {"a\xC3", {Char('a')}},  // a cut-off character is dropped
