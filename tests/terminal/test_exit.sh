@@ -9,6 +9,16 @@ cases=(
   "C-c|255|^C"
   "signal TERM|143|"
   "signal HUP|129|"
+  "signal QUIT|131|"
+  "signal USR1|138|"
+  "signal USR2|140|"
+  "signal ALRM|142|"
+  "signal XCPU|152|"
+  "signal VTALRM|154|"
+  "signal PROF|155|"
+  # A crash gives the terminal back too, then dies of its signal.
+  "signal SEGV|139|"
+  "signal ABRT|134|"
 )
 
 for case in "${cases[@]}"; do
