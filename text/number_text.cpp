@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <system_error>
 
@@ -50,26 +49,31 @@ void IncrementDigits(std::string& digits) {
 
 // A finite, non-negative value as 11 significant digits d1..d11 with the
 // decimal exponent of d1, rounded half away from zero from the exact binary
-// value. glibc prints "%.800e" exactly, and no double has more than 767
-// significant digits, so the twelfth digit printed is the true one.
+// value. std::to_chars gives the exact binary value correctly rounded to
+// any precision; at 40 significant digits, far more than a double needs
+// between two 12-digit decimals, the first twelve are those of the exact
+// value, so the twelfth alone decides the rounding.
 struct Significand {
   std::string digits;  // exactly kSignificantDigits digits
   int exponent = 0;    // value = d1.d2...d11 * 10^exponent
 };
 
+constexpr int kExactDigits = 40;
+
 Significand RoundToSignificantDigits(double magnitude) {
-  char buffer[832];
-  std::snprintf(buffer, sizeof buffer, "%.800e", magnitude);
-  const std::string_view text(buffer);
+  char buffer[64];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                     std::chars_format::scientific, kExactDigits - 1);
+  const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
   const std::size_t e = text.find('e');
 
-  // Only the digits count: the point between them follows LC_NUMERIC.
-  std::string all;
-  for (char c : text.substr(0, e)) {
-    if (IsDigit(c)) all.push_back(c);
-  }
+  // "d.ddd...e+XX": the digits without the point.
+  char all[kExactDigits];
+  std::size_t count = 0;
+  for (char c : text.substr(0, e))
+    if (IsDigit(c) && count < sizeof all) all[count++] = c;
   Significand result;
-  result.digits = all.substr(0, kSignificantDigits);
+  result.digits.assign(all, kSignificantDigits);
   std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
                   result.exponent);
 
