@@ -119,17 +119,21 @@ AntcalcRun RunAntcalc() {
   return run;
 }
 
-// The baseline: a minimal ncursesw program that draws one full screen and
-// ends. Its whole life, start to end.
+// The baseline: a plain C ncursesw program that draws the same menu and
+// waits, timed the same way, to its menu's last byte.
 double RunMinimal(bool& ok) {
+  TerminalModel screen(kColumns, kRows);
   std::string bytes;
   const auto start = Clock::now();
   PtySession session = Spawn(MINIMAL_CURSES_BINARY, kColumns, kRows);
-  while (ReadSome(session, bytes, kGiveUpMs)) {
-  }
+  ok = ReadUntil(session, screen, bytes, MenuDrawn);
   const double ms = MillisecondsSince(start);
+  Type(session, "x");
+  std::string rest;
+  while (ReadSome(session, rest, kGiveUpMs)) {
+  }
   const int status = Finish(session);
-  ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && !bytes.empty();
+  ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return ms;
 }
 
@@ -179,9 +183,9 @@ int main() {
   std::printf("antcalc on a pty, TERM=xterm-256color, 80 x 25, %d runs each\n\n", kRuns);
   std::printf("start-up to the drawn menu     %7.2f ms median (min %.2f)\n", ours,
               *std::min_element(antcalcMs.begin(), antcalcMs.end()));
-  std::printf("minimal ncursesw, one screen   %7.2f ms median (min %.2f)\n", baseline,
+  std::printf("plain C ncursesw, same menu    %7.2f ms median (min %.2f)\n", baseline,
               *std::min_element(minimalMs.begin(), minimalMs.end()));
-  std::printf("  ratio %.2f, target at most 1.50: %s\n", ratio, Verdict(ratio <= 1.5));
+  std::printf("  ratio %.2f, target at most 1.15: %s\n", ratio, Verdict(ratio <= 1.15));
   std::printf("bytes for the menu from nothing %6zu, target at most 3072: %s\n", first.menuBytes,
               Verdict(first.menuBytes <= 3072));
   std::printf("bytes for one echoed key        %6zu, target at most 16: %s   (%s)\n",

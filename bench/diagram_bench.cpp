@@ -20,12 +20,23 @@ constexpr int kRuns = 10;
 constexpr int kGiveUpMs = 5000;
 constexpr int kQuietMs = 100;  // silence after which the cell drawing counts as sent
 constexpr int kDrainMs = 30;   // silence before the key: the screen before it is sent
-// 80 x 25 cells on the pixel sizes an xterm gives through the window-size
-// ioctl: cells of 10 x 20 pixels, of 6 x 13 (its default font) and of
-// 16 x 32 (a large font).
-constexpr harness::PtySize kWindows[] = {
-    {80, 25, 800, 520}, {80, 25, 480, 325}, {80, 25, 1280, 800}};
+// 80 x 25 cells on the pixel sizes a terminal gives through the window-size
+// ioctl: xterm's default font (6 x 13), a common one (10 x 20), a large one
+// (16 x 32), and the text areas of a large and of a 4K screen.
+constexpr harness::PtySize kWindows[] = {{80, 25, 480, 325},
+                                         {80, 25, 800, 520},
+                                         {80, 25, 1280, 800},
+                                         {80, 25, 1600, 1040},
+                                         {80, 25, 2400, 1560}};
 constexpr double kTargetMs = 30;
+
+// Larger pictures may take longer; the common sizes must be near the floor.
+double TargetMsFor(const harness::PtySize& window) {
+  if (window.pixelWidth == 800) return 5;
+  if (window.pixelWidth == 1600) return 12;
+  if (window.pixelWidth == 2400) return 25;
+  return kTargetMs;
+}
 constexpr std::size_t kTargetBytes = 60 * 1024;
 
 enum class Way { Sixel, Kitty, Cells };
@@ -66,11 +77,25 @@ const DiagramCase kDiagrams[] = {
 
 struct DiagramRun {
   bool ok = false;
+  long peakKb = 0;  // the program's peak resident memory once the diagram was sent
   double ms = 0;
   std::size_t bytes = 0;       // everything from the key to the diagram's end
   std::size_t imageBytes = 0;  // of which the image
   int width = 0, height = 0;   // the image's pixels
 };
+
+// VmHWM of a running process, in KB.
+long PeakKb(pid_t pid) {
+  const std::string path = "/proc/" + std::to_string(pid) + "/status";
+  std::FILE* file = std::fopen(path.c_str(), "r");
+  if (!file) return 0;
+  char line[256];
+  long kb = 0;
+  while (std::fgets(line, sizeof line, file))
+    if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) break;
+  std::fclose(file);
+  return kb;
+}
 
 double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
@@ -191,6 +216,7 @@ DiagramRun RunOnce(const DiagramCase& diagram, const WayCase& way, const harness
       if (way.way == Way::Kitty) KittySize(bytes, run.width, run.height);
     }
   }
+  run.peakKb = PeakKb(t.session.pid);
   harness::Finish(t.session);
   return run;
 }
@@ -206,16 +232,17 @@ bool RunDiagramBench() {
       "\ndiagrams on the pty, 80 x 25 cells, %d runs each, from the key that opens the\n"
       "diagram (the terminal is asked at that first diagram) to its last byte\n\n",
       kRuns);
-  std::printf("%-5s %-21s %-7s %9s %8s %8s %8s  %s\n", "", "shown as", "cells", "median", "min",
-              "bytes", "image", "picture");
+  std::printf("%-5s %-21s %-9s %9s %8s %8s %8s %8s  %-15s %s\n", "", "shown as", "pixels", "median",
+              "min", "target", "bytes", "peak KB", "picture", "");
   bool allMet = true;
   for (const DiagramCase& diagram : kDiagrams) {
     for (const WayCase& way : kWays) {
       for (const harness::PtySize& window : kWindows) {
         // The cells do not depend on the pixels.
         if (way.way == Way::Cells && &window != &kWindows[0]) continue;
-        const std::string cells = std::to_string(window.pixelWidth / window.columns) + "x" +
-                                  std::to_string(window.pixelHeight / window.rows);
+        const std::string pixels =
+            std::to_string(window.pixelWidth) + "x" + std::to_string(window.pixelHeight);
+        const double target = way.way == Way::Cells ? 5 : TargetMsFor(window);
         std::vector<double> ms;
         DiagramRun first;
         for (int i = 0; i < kRuns; ++i) {
@@ -229,19 +256,19 @@ bool RunDiagramBench() {
           ms.push_back(run.ms);
         }
         const double median = Median(ms);
-        const bool met = median <= kTargetMs && first.bytes <= kTargetBytes;
+        const bool met = median <= target && first.bytes <= kTargetBytes;
         allMet = allMet && met;
         std::string picture = way.way == Way::Cells ? "80 x 25 cells"
                                                     : std::to_string(first.width) + " x " +
                                                           std::to_string(first.height) + " px";
-        std::printf("%-5s %-21s %-7s %6.2f ms %8.2f %8zu %8zu  %-14s %s\n", diagram.name, way.name,
-                    way.way == Way::Cells ? "-" : cells.c_str(), median,
-                    *std::min_element(ms.begin(), ms.end()), first.bytes, first.imageBytes,
+        std::printf("%-5s %-21s %-9s %6.2f ms %8.2f %8.0f %8zu %8ld  %-15s %s\n", diagram.name,
+                    way.name, way.way == Way::Cells ? "-" : pixels.c_str(), median,
+                    *std::min_element(ms.begin(), ms.end()), target, first.bytes, first.peakKb,
                     picture.c_str(), Verdict(met));
       }
     }
   }
-  std::printf("  targets: at most %.0f ms and at most %zu bytes (60 KB) each: %s\n", kTargetMs,
+  std::printf("  targets: the time beside each, and at most %zu bytes (60 KB) each: %s\n",
               kTargetBytes, Verdict(allMet));
   return true;
 }

@@ -79,8 +79,12 @@ static void ScrollWindowUp() {
   ConsoleState& c = Console();
   ++c.scrolls;
   const TextWindow& w = c.window;
-  for (int y = w.top; y < w.bottom; ++y)
-    for (int x = w.left; x <= w.right; ++x) c.screen.Put(x - 1, y - 1, c.screen.At(x - 1, y));
+  // SetWindow keeps the window inside the screen, so its rows move whole.
+  for (int y = w.top; y < w.bottom; ++y) {
+    const auto& from = c.screen.cells[static_cast<std::size_t>(y)];
+    std::copy(from.begin() + (w.left - 1), from.begin() + w.right,
+              c.screen.cells[static_cast<std::size_t>(y - 1)].begin() + (w.left - 1));
+  }
   BlankRow(w, w.bottom, c.attribute);
 }
 

@@ -199,21 +199,27 @@ bool PictureDisplay::SendImage(const Picture& picture, int colorCount, KeyReader
   if (!image) return false;
   // The colours the text screen shows, so the picture matches it.
   for (int i = 0; i < 16; ++i) image->Palette[i] = ShownColor(i, colorCount, graphics_.ansiColors);
-  std::string bytes = "\x1b[H";  // the image's top-left corner at the screen's
+  // An image library that cannot be loaded encodes nothing: cells then.
+  std::string encoded;
   switch (protocol_) {
     case PictureProtocol::Kitty:
-      bytes += KittyShowImage(EncodePalettePng(*image, 0, 0), columns, rows, kKittyImageId);
+    case PictureProtocol::Iterm2: {
+      const std::string png = EncodePalettePng(*image, 0, 0);
+      if (png.empty()) return false;
+      encoded = protocol_ == PictureProtocol::Kitty
+                    ? KittyShowImage(png, columns, rows, kKittyImageId)
+                    : Iterm2ShowImage(png, columns, rows);
       break;
-    case PictureProtocol::Iterm2:
-      bytes += Iterm2ShowImage(EncodePalettePng(*image, 0, 0), columns, rows);
-      break;
+    }
     case PictureProtocol::Sixel:
-      bytes += EncodeSixel(*image);
+      encoded = EncodeSixel(*image);
       break;
     case PictureProtocol::Cells:
       return false;
   }
-  WriteAll(bytes);
+  if (encoded.empty()) return false;
+  // The image's top-left corner at the screen's.
+  WriteAll("\x1b[H" + encoded);
   imageShown_ = true;
   return true;
 }

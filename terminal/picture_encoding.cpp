@@ -1,6 +1,8 @@
 #include "terminal/picture_encoding.h"
 
-#include <sixel/sixel.h>
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
 
 #include <vector>
 
@@ -8,37 +10,87 @@ namespace antcalc {
 
 namespace {
 
-int AppendSixel(char* data, int size, void* priv) {
-  static_cast<std::string*>(priv)->append(data, static_cast<std::size_t>(size));
-  return size;
+// Sixel colours are percentages.
+int Percent(std::uint8_t component) {
+  return (component * 100 + 127) / 255;
+}
+
+void AppendNumber(std::string& out, int value) {
+  char digits[12];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, end);
+}
+
+// One colour's sixels of a band, run-length coded; trailing empty columns
+// are left out.
+void AppendSixelRow(std::string& out, const std::uint8_t* sixels, int width) {
+  int last = width;
+  while (last > 0 && sixels[last - 1] == 0) --last;
+  for (int x = 0; x < last;) {
+    int run = 1;
+    while (x + run < last && sixels[x + run] == sixels[x]) ++run;
+    const char c = static_cast<char>('?' + sixels[x]);
+    if (run > 3) {
+      out += '!';
+      AppendNumber(out, run);
+      out += c;
+    } else {
+      out.append(static_cast<std::size_t>(run), c);
+    }
+    x += run;
+  }
 }
 
 }  // namespace
 
+// Bands of six rows; in each, every colour that occurs paints its pixels,
+// one colour after the other from the band's left edge.
 std::string EncodeSixel(const FrameBuffer& picture) {
   std::string out;
   if (picture.Width <= 0 || picture.Height <= 0) return out;
-  sixel_output_t* output = nullptr;
-  sixel_dither_t* dither = nullptr;
-  if (SIXEL_FAILED(sixel_output_new(&output, AppendSixel, &out, nullptr))) return {};
-  if (SIXEL_FAILED(sixel_dither_new(&dither, 16, nullptr))) {
-    sixel_output_unref(output);
-    return {};
-  }
-  unsigned char palette[16 * 3];
+  const int width = picture.Width;
+  const auto columns = static_cast<std::size_t>(width);
+  out.reserve(columns * static_cast<std::size_t>(picture.Height) / 16);
+  out += "\x1bPq\"1;1;";
+  AppendNumber(out, width);
+  out += ';';
+  AppendNumber(out, picture.Height);
   for (int i = 0; i < 16; ++i) {
-    palette[i * 3] = picture.Palette[i].Red;
-    palette[i * 3 + 1] = picture.Palette[i].Green;
-    palette[i * 3 + 2] = picture.Palette[i].Blue;
+    const Rgb& c = picture.Palette[static_cast<std::size_t>(i)];
+    out += '#';
+    AppendNumber(out, i);
+    out += ";2;";
+    AppendNumber(out, Percent(c.Red));
+    out += ';';
+    AppendNumber(out, Percent(c.Green));
+    out += ';';
+    AppendNumber(out, Percent(c.Blue));
   }
-  sixel_dither_set_palette(dither, palette);
-  sixel_dither_set_pixelformat(dither, SIXEL_PIXELFORMAT_PAL8);
-  std::vector<unsigned char> pixels(picture.Pixels.begin(), picture.Pixels.end());
-  SIXELSTATUS status =
-      sixel_encode(pixels.data(), picture.Width, picture.Height, 8, dither, output);
-  sixel_dither_unref(dither);
-  sixel_output_unref(output);
-  if (SIXEL_FAILED(status)) return {};
+  std::vector<std::uint8_t> sixels(16 * columns);
+  for (int top = 0; top < picture.Height; top += 6) {
+    std::fill(sixels.begin(), sixels.end(), 0);
+    bool used[16] = {};
+    for (int row = 0; row < 6 && top + row < picture.Height; ++row) {
+      const std::uint8_t* pixels = &picture.Pixels[static_cast<std::size_t>(top + row) * columns];
+      const auto bit = static_cast<std::uint8_t>(1 << row);
+      for (std::size_t x = 0; x < columns; ++x) {
+        const std::size_t color = pixels[x] & 15u;
+        sixels[color * columns + x] |= bit;
+        used[color] = true;
+      }
+    }
+    bool first = true;
+    for (std::size_t color = 0; color < 16; ++color) {
+      if (!used[color]) continue;
+      if (!first) out += '$';  // back to the band's left edge
+      first = false;
+      out += '#';
+      AppendNumber(out, static_cast<int>(color));
+      AppendSixelRow(out, &sixels[color * columns], width);
+    }
+    if (top + 6 < picture.Height) out += '-';
+  }
+  out += "\x1b\\";
   return out;
 }
 
