@@ -225,6 +225,43 @@ const char* Verdict(bool met) {
   return met ? "met" : "MISSED";
 }
 
+// One session that shows both diagrams as kitty images on a 4K text area:
+// the dish diagram, a pass, back to the menu, the Yagi diagram. The peak
+// resident memory of the program once both were sent, in KB.
+long SessionPeakKb() {
+  const harness::PtySize window{80, 25, 2400, 1560};
+  FakeTerminal t = harness::StartOnFakeTerminal(ANTCALC_BINARY, harness::Kitty0265(), window);
+  const auto imageSent = [&](std::size_t from) {
+    return harness::ReadUntil(t, kGiveUpMs, [from](const FakeTerminal& f) {
+      return harness::FindKittyImage(f.output, from).Complete();
+    });
+  };
+  const DiagramCase toYagi{"to the Yagi diagram",
+                           {{"Durchmesser des Reflektors", "1\r1\r1296\rS\r"},
+                            {"Soll der Gewinn berechnet werden", "n"},
+                            {"Grafische Darstellung (J/N)?", "n"},
+                            {"Noch eine Berechnung (J/N)?", "n"},
+                            {"Programm beenden ?", "n"},
+                            {"Gib bitte die Ziffer ein : ", "2\r"},
+                            {"Konstruktions-Voraussetzungen", "x"},
+                            {"Welche Mitten-Frequenz (MHz):", "145\r10\r"},
+                            {" Grafische Darstellung ? ", "j"}}};
+  long peak = 0;
+  bool ok = harness::ReadUntil(t, kGiveUpMs, [](const FakeTerminal& f) {
+    return f.screen.Idle() && harness::ScreenShows(f.screen, "Gib bitte die Ziffer ein : ");
+  });
+  std::size_t from = t.output.size();
+  if (ok) harness::Type(t.session, "1\r");
+  ok = ok && imageSent(from);
+  if (ok) harness::Type(t.session, "x");
+  ok = ok && ReachDiagram(t, toYagi);
+  from = t.output.size();
+  if (ok) harness::Type(t.session, "j");
+  if (ok && imageSent(from)) peak = PeakKb(t.session.pid);
+  harness::Finish(t.session);
+  return peak;
+}
+
 }  // namespace
 
 bool RunDiagramBench() {
@@ -270,6 +307,11 @@ bool RunDiagramBench() {
   }
   std::printf("  targets: the time beside each, and at most %zu bytes (60 KB) each: %s\n",
               kTargetBytes, Verdict(allMet));
+  const long peak = SessionPeakKb();
+  std::printf(
+      "\npeak memory of a session with both diagrams as kitty images at 2400 x 1560:\n"
+      "  %ld KB, target at most 8192 KB: %s\n",
+      peak, Verdict(peak > 0 && peak <= 8192));
   return true;
 }
 

@@ -18,11 +18,9 @@ struct GraphicsDevice {
   bool Open = false;
   int Adapter = 0;
   int Mode = 0;
-  FrameBuffer Picture;
-  FrameBuffer Lines;  // the same drawing without its texts
+  antcalc::Picture Drawing;  // its pixels, its lines alone, its texts
   Pen LinePen;
   int TextSize = 1;
-  std::vector<DeviceText> Texts;
 };
 
 GraphicsDevice& Device() {
@@ -41,11 +39,11 @@ std::uint8_t ColorIndex(int color) {
 
 // Every mode shows the 16 PC colours, so the highest colour is 15.
 void ResetDrawingState(GraphicsDevice& device, Resolution size) {
-  device.Picture = MakeFrameBuffer(size.Width, size.Height, 0);
-  device.Lines = device.Picture;
+  device.Drawing.frame = MakeFrameBuffer(size.Width, size.Height, 0);
+  device.Drawing.lines = device.Drawing.frame;
   device.LinePen = Pen{15, kNormalWidth};
   device.TextSize = 1;
-  device.Texts.clear();
+  device.Drawing.texts.clear();
 }
 
 }  // namespace
@@ -100,11 +98,11 @@ void CloseGraphicsDevice() {
 }
 
 int DeviceMaxX() {
-  return Device().Picture.Width - 1;
+  return Device().Drawing.frame.Width - 1;
 }
 
 int DeviceMaxY() {
-  return Device().Picture.Height - 1;
+  return Device().Drawing.frame.Height - 1;
 }
 
 void SetDrawingColor(int color) {
@@ -113,8 +111,8 @@ void SetDrawingColor(int color) {
 
 void SetBackgroundColor(int color) {
   if (!Device().Open) return;
-  ChangeBackground(Device().Picture, ColorIndex(color));
-  ChangeBackground(Device().Lines, ColorIndex(color));
+  ChangeBackground(Device().Drawing.frame, ColorIndex(color));
+  ChangeBackground(Device().Drawing.lines, ColorIndex(color));
 }
 
 void SetLineWidth(int /*style*/, int /*pattern*/, int thickness) {
@@ -129,8 +127,8 @@ void SetTextSize(int /*font*/, int /*direction*/, int size) {
 void DrawLine(int x1, int y1, int x2, int y2) {
   GraphicsDevice& device = Device();
   if (!device.Open) return;
-  RasterLine(device.Picture, x1, y1, x2, y2, device.LinePen);
-  RasterLine(device.Lines, x1, y1, x2, y2, device.LinePen);
+  RasterLine(device.Drawing.frame, x1, y1, x2, y2, device.LinePen);
+  RasterLine(device.Drawing.lines, x1, y1, x2, y2, device.LinePen);
 }
 
 void DrawRectangle(int x1, int y1, int x2, int y2) {
@@ -143,23 +141,23 @@ void DrawRectangle(int x1, int y1, int x2, int y2) {
 void DrawEllipseArc(int x, int y, int startAngle, int endAngle, int xRadius, int yRadius) {
   GraphicsDevice& device = Device();
   if (!device.Open) return;
-  RasterEllipseArc(device.Picture, x, y, startAngle, endAngle, xRadius, yRadius, device.LinePen);
-  RasterEllipseArc(device.Lines, x, y, startAngle, endAngle, xRadius, yRadius, device.LinePen);
+  RasterEllipseArc(device.Drawing.frame, x, y, startAngle, endAngle, xRadius, yRadius, device.LinePen);
+  RasterEllipseArc(device.Drawing.lines, x, y, startAngle, endAngle, xRadius, yRadius, device.LinePen);
 }
 
 void PlotPixel(int x, int y, int color) {
   GraphicsDevice& device = Device();
   if (!device.Open) return;
-  SetPixel(device.Picture, x, y, ColorIndex(color));
-  SetPixel(device.Lines, x, y, ColorIndex(color));
+  SetPixel(device.Drawing.frame, x, y, ColorIndex(color));
+  SetPixel(device.Drawing.lines, x, y, ColorIndex(color));
 }
 
 void DrawTextAt(int x, int y, std::string_view utf8) {
   GraphicsDevice& device = Device();
   if (!device.Open) return;
   DeviceText text{x, y, device.TextSize, device.LinePen.Color, Utf8ToCp437(utf8)};
-  RasterText(device.Picture, x, y, text.Characters, text.Color, text.Size);
-  device.Texts.push_back(std::move(text));
+  RasterText(device.Drawing.frame, x, y, text.Characters, text.Color, text.Size);
+  device.Drawing.texts.push_back(std::move(text));
 }
 
 bool GraphicsDeviceOpen() {
@@ -167,16 +165,15 @@ bool GraphicsDeviceOpen() {
 }
 
 const FrameBuffer& CurrentFrameBuffer() {
-  return Device().Picture;
+  return Device().Drawing.frame;
 }
 
 const std::vector<DeviceText>& DrawnTexts() {
-  return Device().Texts;
+  return Device().Drawing.texts;
 }
 
-Picture CurrentPicture() {
-  const GraphicsDevice& device = Device();
-  return Picture{device.Picture, device.Lines, device.Texts};
+const Picture& CurrentPicture() {
+  return Device().Drawing;
 }
 
 }  // namespace antcalc

@@ -85,6 +85,6 @@ const std::vector<DeviceText>& DrawnTexts();
 
 // What the device shows, for a front end: its pixels, the same drawing
 // without the texts, and the texts.
-Picture CurrentPicture();
+const Picture& CurrentPicture();
 
 }  // namespace antcalc

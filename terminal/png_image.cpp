@@ -36,8 +36,11 @@ constexpr long long kLargeImagePixels = 1'000'000;
 bool CompressRows(const FrameBuffer& picture, const ZlibLibrary& zlib, std::string& out) {
   const bool large = static_cast<long long>(picture.Width) * picture.Height > kLargeImagePixels;
   z_stream stream{};
-  if (zlib.DeflateInit2(&stream, 6, Z_DEFLATED, 15, 8, large ? Z_RLE : Z_DEFAULT_STRATEGY,
-                        ZLIB_VERSION, static_cast<int>(sizeof stream)) != Z_OK)
+  // Run-length matching looks back one byte only: a small window and little
+  // memory do.
+  if (zlib.DeflateInit2(&stream, 6, Z_DEFLATED, large ? 9 : 15, large ? 4 : 8,
+                        large ? Z_RLE : Z_DEFAULT_STRATEGY, ZLIB_VERSION,
+                        static_cast<int>(sizeof stream)) != Z_OK)
     return false;
   const auto width = static_cast<std::size_t>(picture.Width);
   std::vector<Bytef> row(1 + (width + 1) / 2), previous(row.size()), filtered(row.size());
