@@ -1,24 +1,39 @@
-# The front door: make run, make test, make build, make bench.
+# The front door: make run, make test, make build, make bench, make install,
+# make deb.
 BUILD ?= build
+PREFIX ?= /usr/local
 MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all setup configure build run test bench test-sanitize clean format
+.PHONY: all setup setup-build configure configure-program build program run test bench \
+	test-sanitize fuzz install uninstall deb clean format
 
 all: build
 
-# Installs the Debian packages the build and the tests need, when missing.
+# Installs the Debian packages each step needs, when missing.
+setup-build:
+	@sh tools/setup-packages.sh build
 setup:
-	@sh tools/setup-packages.sh
+	@sh tools/setup-packages.sh test
 
+# The program alone: what make run and make install need.
+configure-program: setup-build
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DANTCALC_WERROR=ON \
+	  -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+
+program: configure-program
+	@cmake --build $(BUILD) -j $(JOBS) --target antcalc
+
+# Everything: the program, the tests, the benchmark and the tools.
 configure: setup
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DANTCALC_WERROR=ON \
+	  -DBUILD_TESTING=ON -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # Status 1 is the menu's "0 Programmende", an ordinary way out.
-run: build
+run: program
 	@./$(BUILD)/antcalc; status=$$?; [ $$status -le 1 ] || exit $$status
 
 test: build
@@ -27,14 +42,41 @@ test: build
 bench: build
 	@./$(BUILD)/bench/antcalc_bench
 
-# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer, with a
+# minute of the program fuzzer among them.
 test-sanitize: setup
-	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DANTCALC_SANITIZE=ON >/dev/null
+	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DANTCALC_SANITIZE=ON \
+	  -DANTCALC_WERROR=ON -DANTCALC_FUZZ_SECONDS=60 >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 	@cd build-sanitize && ctest --output-on-failure -j $(JOBS)
+
+# The program fuzzer in the sanitizer tree for SECONDS: make fuzz SECONDS=3600.
+# A failure names its seed; program_fuzz --replay SEED prints its keys.
+SECONDS ?= 600
+fuzz: setup
+	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DANTCALC_SANITIZE=ON \
+	  -DANTCALC_FUZZ_SECONDS=60 >/dev/null
+	@cmake --build build-sanitize -j $(JOBS) --target program_fuzz
+	@./build-sanitize/tests/fuzz/program_fuzz --seconds $(SECONDS)
+
+# Into PREFIX (default /usr/local), under DESTDIR when given; uninstall
+# removes exactly what install put there.
+install: program
+	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall:
+	@[ -f $(BUILD)/install_manifest.txt ] || { echo "antcalc: nothing installed from $(BUILD)"; exit 1; }
+	@while read -r file || [ -n "$$file" ]; do rm -f "$(DESTDIR)$$file"; echo "removed $(DESTDIR)$$file"; done \
+	  < $(BUILD)/install_manifest.txt
+	@rm -f $(BUILD)/install_manifest.txt
+
+# A Debian package in build-deb/, checked by lintian.
+deb:
+	@sh tools/setup-packages.sh deb
+	@sh tools/make-deb.sh
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) build-sanitize
+	rm -rf $(BUILD) build-sanitize build-deb

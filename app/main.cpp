@@ -9,6 +9,7 @@
 #include <exception>
 #include <string>
 
+#include "app/command_line.h"
 #include "app/main_program.h"
 #include "console/program_end.h"
 #include "terminal/curses_front_end.h"
@@ -23,17 +24,37 @@ constexpr int kStatusInternalError = 70;
 // UTF-8 locale, in ASCII otherwise.
 bool utf8Locale = true;
 
+std::string ForLocale(const std::string& utf8) {
+  return utf8Locale ? utf8 : antcalc::TransliterateToAscii(utf8);
+}
+
 int Fail(int status, const std::string& line) {
-  const std::string text = utf8Locale ? line : antcalc::TransliterateToAscii(line);
-  std::fprintf(stderr, "antcalc: %s\n", text.c_str());
+  std::fprintf(stderr, "antcalc: %s\n", ForLocale(line).c_str());
   return status;
 }
 
+constexpr int kStatusUsage = 2;
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   utf8Locale = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+  using Action = antcalc::CommandLine::Action;
+  const antcalc::CommandLine command = antcalc::ParseCommandLine(argc, argv);
+  switch (command.action) {
+    case Action::Help:
+      std::fputs(ForLocale(antcalc::HelpText()).c_str(), stdout);
+      return 0;
+    case Action::Version:
+      std::fputs(antcalc::VersionText().c_str(), stdout);
+      return 0;
+    case Action::Usage:
+      std::fputs(ForLocale(antcalc::UsageText(command.wrong)).c_str(), stderr);
+      return kStatusUsage;
+    case Action::Interactive:
+      break;
+  }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     return Fail(kStatusNoTerminal, "kein Terminal – bitte in einem Terminal starten.");
 

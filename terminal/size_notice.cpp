@@ -39,7 +39,7 @@ void DrawSizeNotice() {
       L"(jetzt " + std::to_wstring(COLS) + L" × " + std::to_wstring(LINES) + L")";
   const std::vector<std::wstring> lines =
       WrapText({L"Das Fenster ist zu klein: antcalc braucht 80 × 25 Zeichen.",
-                L"Bitte das Fenster vergrößern.", size},
+                L"Bitte das Fenster vergrößern.", size, L"Strg-C beendet antcalc."},
                COLS);
   const int shown = std::min(static_cast<int>(lines.size()), LINES);
   const int top = (LINES - shown) / 2;

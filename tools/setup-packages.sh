@@ -1,8 +1,15 @@
 #!/bin/sh
-# Installs the Debian packages that building and testing antcalc need, when
-# they are missing. Uses sudo only when not already root.
+# Installs the Debian packages a step needs, when they are missing: "build"
+# for the program alone, "test" for the tests and the benchmark too, "deb"
+# for the Debian package. Uses sudo only when not already root.
 set -eu
-packages="cmake g++ make pkg-config libncurses-dev libsixel-dev libpng-dev googletest libgtest-dev tmux"
+build="cmake g++ make pkg-config libncurses-dev zlib1g-dev"
+case "${1:-test}" in
+  build) packages="$build" ;;
+  test) packages="$build libsixel-dev libpng-dev googletest libgtest-dev tmux python3 bsdutils" ;;
+  deb) packages="$build debhelper dpkg-dev fakeroot lintian man-db" ;;
+  *) echo "usage: $0 [build|test|deb]" >&2; exit 2 ;;
+esac
 missing=""
 for p in $packages; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed'; then

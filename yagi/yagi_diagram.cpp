@@ -1,6 +1,8 @@
 #include "yagi/yagi_diagram.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "console/keyboard.h"
 #include "graphics/graphics_device.h"
@@ -23,14 +25,22 @@ std::string Number(int value, int width) {
 }
 
 // "D" and the number in `width`, " = " and the length.
+// The pieces of a text joined. (GCC 12 warns falsely, -Wrestrict, about
+// "literal" + std::string at -O3.)
+std::string Joined(std::initializer_list<std::string_view> pieces) {
+  std::string text;
+  for (std::string_view piece : pieces) text += piece;
+  return text;
+}
+
 std::string LengthRow(const YagiData& data, int i, int width) {
-  return "D" + Number(i, width) + " = " + DirectorFigure(data.DirectorLength[i]);
+  return Joined({"D", Number(i, width), " = ", DirectorFigure(data.DirectorLength[i])});
 }
 
 // The spacing from director i - 1 to director i.
 std::string SpacingRow(const YagiData& data, int i) {
-  return "D" + Number(i - 1, 2) + " - D" + Number(i, 2) + " = " +
-         DirectorFigure(data.DirectorSpacing[i]);
+  return Joined({"D", Number(i - 1, 2), " - D", Number(i, 2), " = ",
+                 DirectorFigure(data.DirectorSpacing[i])});
 }
 
 void DrawElements(int n) {
@@ -48,18 +58,18 @@ void DrawElements(int n) {
 void DrawNames(int n) {
   CanvasText(36, 77, "R    S");
   for (int i = 1; i <= n - 2; ++i) {
-    DrawTextAt(CanvasX(40 * i) + CanvasX(70), CanvasY(77), "D" + Number(i, 0));
+    DrawTextAt(CanvasX(40 * i) + CanvasX(70), CanvasY(77), Joined({"D", Number(i, 0)}));
   }
 }
 
 void DrawFixedRows(const YagiData& data) {
   CanvasText(40, 88, "Längen (cm)");
   CanvasText(320, 88, "Abstände (cm)");
-  CanvasText(40, 104, "R   = " + ElementFigure(data.ReflectorLength));
-  CanvasText(40, 112, "S   = " + ElementFigure(data.RadiatorLength));
-  CanvasText(320, 104, "R   - S   = " + ElementFigure(data.ReflectorSpacing));
+  CanvasText(40, 104, Joined({"R   = ", ElementFigure(data.ReflectorLength)}));
+  CanvasText(40, 112, Joined({"S   = ", ElementFigure(data.RadiatorLength)}));
+  CanvasText(320, 104, Joined({"R   - S   = ", ElementFigure(data.ReflectorSpacing)}));
   CanvasText(320, 112, "  * * * * * * *");
-  CanvasText(320, 120, "S   - D 1 = " + DirectorFigure(data.DirectorSpacing[1]));
+  CanvasText(320, 120, Joined({"S   - D 1 = ", DirectorFigure(data.DirectorSpacing[1])}));
   SetLineWidth(kSolidLine, 0, kNormalWidth);
   CanvasLine(280, 112, 280, 170);  // column separator
 }
@@ -89,7 +99,7 @@ void DrawFoot(const YagiData& data) {
   DrawLine(CanvasX(159), DeviceMaxY(), CanvasX(461), DeviceMaxY());
   SetDrawingColor(14);
   SetTextSize(kDefaultFont, kHorizontalText, 2);
-  CanvasText(200, 174, "Boom = " + boom + " m");
+  CanvasText(200, 174, Joined({"Boom = ", boom, " m"}));
   CanvasText(160, 193, "  Beliebige Taste  ");
 }
 

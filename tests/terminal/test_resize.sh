@@ -4,6 +4,8 @@ source "$(dirname "$0")/tmux_lib.sh"
 
 start_antcalc 60 20
 wait_for_text "Bitte das Fenster vergrößern."
+wait_for_text "(jetzt 60 × 20)"
+wait_for_text "Strg-C beendet antcalc."
 t send-keys 9 Enter
 t resize-window -x 100 -y 30
 wait_for_text " Programm beenden ? "

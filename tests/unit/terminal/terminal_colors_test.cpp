@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 namespace antcalc {
@@ -36,6 +37,11 @@ struct Case {
   bool blank;
   Rendition expected;
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << "attribute 0x" << std::hex << int{c.attribute} << std::dec << " with " << c.colorCount
+       << " colours" << (c.blank ? ", blank" : "");
+}
 
 class RenditionTest : public ::testing::TestWithParam<Case> {};
 
