@@ -4,17 +4,21 @@
 // build.
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "console/screen_buffer.h"
 #include "diagram_bench.h"
 #include "harness/pty_session.h"
 #include "harness/terminal_model.h"
+#include "table_bench.h"
 
 namespace antcalc::bench {
 namespace {
@@ -137,6 +141,39 @@ double RunMinimal(bool& ok) {
   return ms;
 }
 
+// CPU seconds a process has used, from /proc.
+double CpuSeconds(pid_t pid) {
+  std::FILE* file = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+  if (!file) return -1;
+  char buffer[1024];
+  const std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, file);
+  std::fclose(file);
+  buffer[n] = '\0';
+  // Fields 14 and 15 after the command name in parentheses.
+  const char* after = std::strrchr(buffer, ')');
+  if (!after) return -1;
+  unsigned long user = 0, system = 0;
+  if (std::sscanf(after + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user,
+                  &system) != 2)
+    return -1;
+  return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The CPU antcalc uses while it waits at the menu for 10 s.
+double IdleCpuSeconds() {
+  TerminalModel screen(kColumns, kRows);
+  std::string bytes;
+  PtySession session = Spawn(ANTCALC_BINARY, kColumns, kRows);
+  double used = -1;
+  if (ReadUntil(session, screen, bytes, MenuDrawn)) {
+    const double before = CpuSeconds(session.pid);
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    used = CpuSeconds(session.pid) - before;
+  }
+  Finish(session);
+  return used;
+}
+
 std::string Visible(const std::string& bytes) {
   std::string text;
   for (const char c : bytes) {
@@ -191,5 +228,10 @@ int main() {
   std::printf("bytes for one echoed key        %6zu, target at most 16: %s   (%s)\n",
               first.echoBytes.size(), Verdict(first.echoBytes.size() <= 16),
               Visible(first.echoBytes).c_str());
-  return RunDiagramBench() ? 0 : 1;
+  const double idle = IdleCpuSeconds();
+  std::printf("CPU while waiting 10 s at the menu %.2f s, target 0: %s\n", idle,
+              Verdict(idle == 0));
+  const bool diagrams = RunDiagramBench();
+  RunTableBench();
+  return diagrams ? 0 : 1;
 }

@@ -51,6 +51,8 @@ const WayCase kWays[] = {
     {"sixel (xterm 379)", harness::Xterm379Vt340, Way::Sixel},
     {"kitty (kitty 0.26.5)", harness::Kitty0265, Way::Kitty},
     {"cells (tmux)", harness::Tmux, Way::Cells},
+    // Asked once, at the first diagram, for at most 400 ms.
+    {"cells (silent)", harness::SilentTerminal, Way::Cells},
 };
 
 // How to reach a diagram from the main menu: the screens with the keys
@@ -279,7 +281,8 @@ bool RunDiagramBench() {
         if (way.way == Way::Cells && &window != &kWindows[0]) continue;
         const std::string pixels =
             std::to_string(window.pixelWidth) + "x" + std::to_string(window.pixelHeight);
-        const double target = way.way == Way::Cells ? 5 : TargetMsFor(window);
+        const bool silent = way.answers().replies.empty();
+        const double target = silent ? 450 : way.way == Way::Cells ? 5 : TargetMsFor(window);
         std::vector<double> ms;
         DiagramRun first;
         for (int i = 0; i < kRuns; ++i) {
