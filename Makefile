@@ -55,7 +55,7 @@ test-sanitize: setup
 SECONDS ?= 600
 fuzz: setup
 	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DANTCALC_SANITIZE=ON \
-	  -DANTCALC_FUZZ_SECONDS=60 >/dev/null
+	  -DANTCALC_WERROR=ON -DANTCALC_FUZZ_SECONDS=60 >/dev/null
 	@cmake --build build-sanitize -j $(JOBS) --target program_fuzz
 	@./build-sanitize/tests/fuzz/program_fuzz --seconds $(SECONDS)
 

@@ -11,6 +11,9 @@ namespace antcalc {
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
   if (argc <= 1) return {};
   const std::string_view first = argv[1];
+  if (first == "dish" || first == "yagi")
+    return {first == "dish" ? CommandLine::Action::Dish : CommandLine::Action::Yagi, "",
+            std::vector<std::string_view>(argv + 2, argv + argc)};
   if (argc == 2 && (first == "--help" || first == "-h")) return {CommandLine::Action::Help, ""};
   if (argc == 2 && (first == "--version" || first == "-V"))
     return {CommandLine::Action::Version, ""};
@@ -21,6 +24,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
 std::string HelpText() {
   return "Aufruf: antcalc [--help] [--version]\n"
+         "       antcalc dish DURCHMESSER BRENNWEITE FREQUENZ [--csv|--json] [--png DATEI]\n"
+         "       antcalc yagi FREQUENZ ELEMENTE [--csv|--json] [--png DATEI] [--nec DATEI]\n"
+         "                    [--element-diameter MM] [--simulate]\n"
          "\n"
          "Antennenrechner für Funkamateure, im Terminal (mindestens 80 × 25 Zeichen):\n"
          "Parabolspiegel (Tiefen alle 5 cm, Gewinn, Öffnungswinkel) und UKW-Yagi\n"
@@ -28,6 +34,12 @@ std::string HelpText() {
          "\n"
          "  -h, --help     diese Hilfe zeigen\n"
          "  -V, --version  die Version zeigen\n"
+         "\n"
+         "dish und yagi rechnen ohne Bildschirm: die Ergebnisse als Text, --csv oder\n"
+         "--json; --png schreibt die Zeichnung; --nec ein NEC-2-Modell der Yagi\n"
+         "(Elementdurchmesser λ/200, 10 mm bei 145 MHz; --element-diameter MM),\n"
+         "--simulate rechnet es mit nec2c. Durchmesser und Brennweite in Meter, Frequenzen in\n"
+         "MHz; falsche Werte werden wie im Dialog abgewiesen (Status 2).\n"
          "\n"
          "Ohne Argumente startet antcalc im Terminal; Strg-C beendet es jederzeit.\n"
          "Berichte gehen in die Datei LPT1 im Arbeitsverzeichnis (Codepage 437).\n"

@@ -3,13 +3,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace antcalc {
 
 struct CommandLine {
-  enum class Action { Interactive, Help, Version, Usage };
+  enum class Action { Interactive, Help, Version, Usage, Dish, Yagi };
   Action action = Action::Interactive;
-  std::string wrong;  // the argument that was not understood, for Usage
+  std::string wrong;                        // the argument that was not understood, for Usage
+  std::vector<std::string_view> arguments;  // of a subcommand, after its name
 };
 
 CommandLine ParseCommandLine(int argc, const char* const* argv);

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/dish_command.h"
 #include "app/main_program.h"
+#include "app/yagi_command.h"
 #include "console/program_end.h"
 #include "terminal/curses_front_end.h"
 #include "text/transliteration.h"
@@ -52,6 +54,10 @@ int main(int argc, char** argv) {
     case Action::Usage:
       std::fputs(ForLocale(antcalc::UsageText(command.wrong)).c_str(), stderr);
       return kStatusUsage;
+    case Action::Dish:
+      return antcalc::RunDishCommand(command.arguments);
+    case Action::Yagi:
+      return antcalc::RunYagiCommand(command.arguments);
     case Action::Interactive:
       break;
   }

@@ -141,8 +141,10 @@ void DrawRectangle(int x1, int y1, int x2, int y2) {
 void DrawEllipseArc(int x, int y, int startAngle, int endAngle, int xRadius, int yRadius) {
   GraphicsDevice& device = Device();
   if (!device.Open) return;
-  RasterEllipseArc(device.Drawing.frame, x, y, startAngle, endAngle, xRadius, yRadius, device.LinePen);
-  RasterEllipseArc(device.Drawing.lines, x, y, startAngle, endAngle, xRadius, yRadius, device.LinePen);
+  RasterEllipseArc(device.Drawing.frame, x, y, startAngle, endAngle, xRadius, yRadius,
+                   device.LinePen);
+  RasterEllipseArc(device.Drawing.lines, x, y, startAngle, endAngle, xRadius, yRadius,
+                   device.LinePen);
 }
 
 void PlotPixel(int x, int y, int color) {

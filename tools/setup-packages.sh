@@ -6,7 +6,7 @@ set -eu
 build="cmake g++ make pkg-config libncurses-dev zlib1g-dev"
 case "${1:-test}" in
   build) packages="$build" ;;
-  test) packages="$build libsixel-dev libpng-dev googletest libgtest-dev tmux python3 bsdutils" ;;
+  test) packages="$build libsixel-dev libpng-dev googletest libgtest-dev tmux python3 bsdutils nec2c" ;;
   deb) packages="$build debhelper dpkg-dev fakeroot lintian man-db" ;;
   *) echo "usage: $0 [build|test|deb]" >&2; exit 2 ;;
 esac

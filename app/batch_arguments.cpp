@@ -1,0 +1,111 @@
+#include "app/batch_arguments.h"
+
+#include <langinfo.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "text/number_text.h"
+#include "text/transliteration.h"
+
+namespace antcalc {
+
+namespace {
+
+bool Utf8Locale() {
+  return std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+}
+
+std::string ForLocale(std::string_view utf8) {
+  return Utf8Locale() ? std::string(utf8) : TransliterateToAscii(utf8);
+}
+
+void Refuse(std::string_view hint, std::string_view name, std::string_view text) {
+  PrintError("antcalc: " + std::string(hint) + ": " + std::string(name) + " " + std::string(text) +
+             "\n");
+}
+
+}  // namespace
+
+void Print(std::string_view utf8) {
+  const std::string text = ForLocale(utf8);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+void PrintError(std::string_view utf8) {
+  const std::string text = ForLocale(utf8);
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+std::optional<double> RealArgument(std::string_view text, std::string_view name,
+                                   const RealCheck& check) {
+  const std::optional<double> value = ParseReal(text);
+  Verdict verdict = !value                   ? Verdict{kRealHint}
+                    : !std::isfinite(*value) ? Verdict{kRangeHint}
+                    : check                  ? check(*value)
+                                             : kAccept;
+  if (!verdict) return value;
+  Refuse(verdict->empty() ? kRangeHint : *verdict, name, text);
+  return std::nullopt;
+}
+
+std::optional<long> IntegerArgument(std::string_view text, std::string_view name,
+                                    const IntegerCheck& check) {
+  const IntegerText parsed = ParseIntegerText(text);
+  Verdict verdict = parsed.tooLarge ? Verdict{kRangeHint}
+                    : !parsed.value ? Verdict{kIntegerHint}
+                    : check         ? check(*parsed.value)
+                                    : kAccept;
+  if (!verdict) return parsed.value;
+  Refuse(verdict->empty() ? kRangeHint : *verdict, name, text);
+  return std::nullopt;
+}
+
+bool ReadBatchOptions(const std::vector<std::string_view>& args, bool yagi, BatchOptions& options) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    const auto value = [&](std::string& into) {
+      if (i + 1 >= args.size()) return false;
+      into = std::string(args[++i]);
+      return true;
+    };
+    bool ok = true;
+    if (arg == "--csv") {
+      options.csv = true;
+    } else if (arg == "--json") {
+      options.json = true;
+    } else if (arg == "--png") {
+      ok = value(options.png);
+    } else if (arg == "--svg") {
+      ok = value(options.svg);
+    } else if (!yagi && arg == "--template") {
+      ok = value(options.templateFile);
+    } else if (!yagi && arg == "--paper") {
+      ok = value(options.paper) && (options.paper == "a4" || options.paper == "letter");
+    } else if (yagi && arg == "--nec") {
+      ok = value(options.nec);
+    } else if (yagi && arg == "--simulate") {
+      options.simulate = true;
+    } else if (yagi && arg == "--element-diameter") {
+      std::string text;
+      ok = value(text);
+      const std::optional<double> mm = ok ? ParseReal(text) : std::nullopt;
+      ok = mm && *mm > 0 && *mm < 1000;
+      if (ok) options.elementDiameterMm = *mm;
+    } else {
+      ok = false;
+    }
+    if (!ok) {
+      PrintError("antcalc: unbekannte oder unvollständige Option „" + std::string(arg) +
+                 "“ – antcalc --help zeigt die Optionen\n");
+      return false;
+    }
+  }
+  if (options.csv && options.json) {
+    PrintError("antcalc: --csv und --json schließen einander aus\n");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace antcalc

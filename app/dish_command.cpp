@@ -1,0 +1,116 @@
+#include "app/dish_command.h"
+
+#include <fstream>
+#include <string>
+
+#include "app/batch_arguments.h"
+#include "graphics/graphics_device.h"
+#include "parabola/parabola_checks.h"
+#include "parabola/parabola_compute.h"
+#include "parabola/parabola_depth_table.h"
+#include "parabola/parabola_diagram.h"
+#include "terminal/png_image.h"
+#include "text/number_text.h"
+
+namespace antcalc {
+
+namespace {
+
+constexpr int kStatusRefused = 2;
+
+std::string Fixed(double value, int decimals) {
+  return FormatFixed(value, 0, decimals);
+}
+
+// The numbers as the screens show them: depths and distances as in the
+// table, gain and beam width with one decimal, f/D with three.
+void PrintText(const ParabolaData& data, const std::vector<std::string_view>& typed) {
+  // The values as they were given, as the screen echoes them.
+  Print("Durchmesser des Reflektors in Meter: " + std::string(typed[0]) + "\n");
+  Print("Brennweite des Reflektors in Meter: " + std::string(typed[1]) + "\n");
+  Print("Arbeits-Frequenz (MHz): " + std::string(typed[2]) + "\n\n");
+  Print("         Achsenabstand    Tiefe       Achsenabstand     Tiefe\n");
+  WriteDepthTable(data, {[](std::string_view text) { Print(text); }, [] { Print("\n"); }});
+  if (data.RowCount % 2 == 0) Print("\n");
+  Print("\nDer Gewinn beträgt: " + FormatFixed(data.Gain, 3, 1) +
+        " dB gegenüber einem isotropen Strahler.\n");
+  Print("Die Strahlungskeule hat eine Öffnungswinkel von " + FormatFixed(data.BeamWidth, 4, 1) +
+        " Grad\n");
+}
+
+void PrintCsv(const ParabolaData& data) {
+  Print(
+      "diameter_m,focal_length_m,frequency_mhz,f_over_d,gain_db,beam_width_deg,"
+      "axis_distance_cm,depth_cm\n");
+  const std::string common = Fixed(data.Diameter, 2) + "," + Fixed(data.FocalLength, 2) + "," +
+                             Fixed(data.Frequency, 0) + "," +
+                             Fixed(data.FocalLength / data.Diameter, 3) + "," +
+                             Fixed(data.Gain, 1) + "," + Fixed(data.BeamWidth, 1) + ",";
+  for (int i = 0; i <= data.RowCount; ++i)
+    Print(common + Fixed(data.DepthTable[i].AxisDistance, 0) + "," +
+          Fixed(data.DepthTable[i].Depth, 2) + "\n");
+}
+
+void PrintJson(const ParabolaData& data) {
+  Print("{\n  \"diameter_m\": " + Fixed(data.Diameter, 2) + ",\n  \"focal_length_m\": " +
+        Fixed(data.FocalLength, 2) + ",\n  \"frequency_mhz\": " + Fixed(data.Frequency, 0) +
+        ",\n  \"f_over_d\": " + Fixed(data.FocalLength / data.Diameter, 3) +
+        ",\n  \"gain_db\": " + Fixed(data.Gain, 1) +
+        ",\n  \"beam_width_deg\": " + Fixed(data.BeamWidth, 1) + ",\n  \"depths\": [");
+  for (int i = 0; i <= data.RowCount; ++i)
+    Print(std::string(i ? "," : "") +
+          "\n    {\"axis_distance_cm\": " + Fixed(data.DepthTable[i].AxisDistance, 0) +
+          ", \"depth_cm\": " + Fixed(data.DepthTable[i].Depth, 2) + "}");
+  Print("\n  ]\n}\n");
+}
+
+bool WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (out) return true;
+  PrintError("antcalc: kann „" + path + "“ nicht schreiben\n");
+  return false;
+}
+
+}  // namespace
+
+int RunDishCommand(const std::vector<std::string_view>& args) {
+  if (args.size() < 3) {
+    PrintError(
+        "antcalc: Aufruf: antcalc dish DURCHMESSER BRENNWEITE FREQUENZ [--csv|--json] "
+        "[--png DATEI]\n");
+    return kStatusRefused;
+  }
+  ParabolaData data;
+  const auto diameter = RealArgument(args[0], "Durchmesser", CheckDiameter);
+  if (!diameter) return kStatusRefused;
+  const auto focal =
+      RealArgument(args[1], "Brennweite", [&](double f) { return CheckFocalLength(f, *diameter); });
+  if (!focal) return kStatusRefused;
+  const auto frequency =
+      RealArgument(args[2], "Frequenz", [&](double f) { return CheckFrequency(f, *diameter); });
+  if (!frequency) return kStatusRefused;
+  BatchOptions options;
+  if (!ReadBatchOptions({args.begin() + 3, args.end()}, false, options)) return kStatusRefused;
+  data.Diameter = *diameter;
+  data.FocalLength = *focal;
+  data.Frequency = *frequency;
+  ComputeParabola(data);
+  if (options.json) {
+    PrintJson(data);
+  } else if (options.csv) {
+    PrintCsv(data);
+  } else {
+    PrintText(data, args);
+  }
+  if (!options.png.empty()) {
+    SetDetectedAdapter(kVgaAdapter);
+    RenderParabolaDiagram();
+    const bool written = WriteFile(options.png, EncodePalettePng(CurrentFrameBuffer(), 0, 0));
+    CloseGraphicsDevice();
+    if (!written) return 1;
+  }
+  return 0;
+}
+
+}  // namespace antcalc

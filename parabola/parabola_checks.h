@@ -1,0 +1,16 @@
+// Which typed values the dish calculator accepts: a value for which some
+// result would not be finite is refused at its own question, with the hint
+// that says why. The dialogue and the command line use the same checks.
+#pragma once
+
+#include "console/line_input.h"
+
+namespace antcalc {
+
+Verdict CheckDiameter(double diameter);
+// The focal length must give a finite depth on every row of the diameter's
+// table.
+Verdict CheckFocalLength(double focalLength, double diameter);
+Verdict CheckFrequency(double frequency, double diameter);
+
+}  // namespace antcalc

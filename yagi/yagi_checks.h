@@ -1,0 +1,15 @@
+// Which typed values the Yagi calculator accepts; the dialogue and the
+// command line use the same checks.
+#pragma once
+
+#include "console/line_input.h"
+
+namespace antcalc {
+
+// A frequency must give finite lengths for every element count.
+Verdict CheckYagiFrequency(double mhz);
+// A count outside 3 to 15 is refused without a hint of its own (an empty
+// text).
+Verdict CheckElementCount(long count);
+
+}  // namespace antcalc

@@ -1,0 +1,37 @@
+// A NEC-2 input deck of a computed Yagi, and the figures read back from the
+// output of a NEC-2 engine (nec2c): forward gain, front-to-back ratio and
+// feed-point impedance across a sweep of ±2 % around the centre frequency.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "yagi/yagi_data.h"
+
+namespace antcalc {
+
+// Each element a straight wire across the boom (along y) at its place on it
+// (along x, the reflector at 0, forward towards +x), 21 segments, the
+// radiator fed at its middle; free space; a sweep of 21 frequencies from
+// -2 % to +2 %; the far field in the forward (phi 0) and backward (phi 180)
+// directions in the plane of the elements.
+std::string YagiNecDeck(const YagiData& data, double elementDiameterMm);
+
+// The number of frequencies in the sweep; the centre is the middle one.
+inline constexpr int kNecSweepSteps = 21;
+
+struct NecPoint {
+  double frequencyMhz = 0;
+  double resistance = 0, reactance = 0;  // ohms at the feed point
+  double forwardGainDbi = 0, backwardGainDbi = 0;
+};
+
+// The points of the sweep as nec2c printed them, in order; nothing where
+// the output holds none.
+std::vector<NecPoint> ReadNecOutput(const std::string& output);
+
+// The standing wave ratio on a line of `ohms` (real) impedance.
+double StandingWaveRatio(double resistance, double reactance, double ohms = 50);
+
+}  // namespace antcalc
