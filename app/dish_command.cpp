@@ -5,6 +5,7 @@
 
 #include "app/batch_arguments.h"
 #include "graphics/graphics_device.h"
+#include "graphics/svg_picture.h"
 #include "parabola/parabola_checks.h"
 #include "parabola/parabola_compute.h"
 #include "parabola/parabola_depth_table.h"
@@ -103,10 +104,14 @@ int RunDishCommand(const std::vector<std::string_view>& args) {
   } else {
     PrintText(data, args);
   }
-  if (!options.png.empty()) {
+  if (!options.png.empty() || !options.svg.empty()) {
+    // The diagram as the VGA adapter shows it.
     SetDetectedAdapter(kVgaAdapter);
     RenderParabolaDiagram();
-    const bool written = WriteFile(options.png, EncodePalettePng(CurrentFrameBuffer(), 0, 0));
+    const bool written =
+        (options.png.empty() ||
+         WriteFile(options.png, EncodePalettePng(CurrentFrameBuffer(), 0, 0))) &&
+        (options.svg.empty() || WriteFile(options.svg, PictureSvg(CurrentPicture())));
     CloseGraphicsDevice();
     if (!written) return 1;
   }

@@ -11,6 +11,7 @@
 
 #include "app/batch_arguments.h"
 #include "graphics/graphics_device.h"
+#include "graphics/svg_picture.h"
 #include "terminal/png_image.h"
 #include "text/number_text.h"
 #include "yagi/yagi_checks.h"
@@ -157,10 +158,14 @@ int RunYagiCommand(const std::vector<std::string_view>& args) {
   } else if (!options.simulate) {
     PrintText(data);
   }
-  if (!options.png.empty()) {
+  if (!options.png.empty() || !options.svg.empty()) {
+    // The diagram as the VGA adapter shows it.
     SetDetectedAdapter(kVgaAdapter);
     RenderYagiDiagram(data);
-    const bool written = WriteFile(options.png, EncodePalettePng(CurrentFrameBuffer(), 0, 0));
+    const bool written =
+        (options.png.empty() ||
+         WriteFile(options.png, EncodePalettePng(CurrentFrameBuffer(), 0, 0))) &&
+        (options.svg.empty() || WriteFile(options.svg, PictureSvg(CurrentPicture())));
     CloseGraphicsDevice();
     if (!written) return 1;
   }

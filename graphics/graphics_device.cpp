@@ -44,6 +44,7 @@ void ResetDrawingState(GraphicsDevice& device, Resolution size) {
   device.LinePen = Pen{15, kNormalWidth};
   device.TextSize = 1;
   device.Drawing.texts.clear();
+  device.Drawing.strokes.clear();
 }
 
 }  // namespace
@@ -129,6 +130,8 @@ void DrawLine(int x1, int y1, int x2, int y2) {
   if (!device.Open) return;
   RasterLine(device.Drawing.frame, x1, y1, x2, y2, device.LinePen);
   RasterLine(device.Drawing.lines, x1, y1, x2, y2, device.LinePen);
+  device.Drawing.strokes.push_back({DeviceStroke::Kind::Line, x1, y1, x2, y2, 0, 0,
+                                    device.LinePen.Color, device.LinePen.Thickness});
 }
 
 void DrawRectangle(int x1, int y1, int x2, int y2) {
@@ -145,6 +148,8 @@ void DrawEllipseArc(int x, int y, int startAngle, int endAngle, int xRadius, int
                    device.LinePen);
   RasterEllipseArc(device.Drawing.lines, x, y, startAngle, endAngle, xRadius, yRadius,
                    device.LinePen);
+  device.Drawing.strokes.push_back({DeviceStroke::Kind::Arc, x, y, xRadius, yRadius, startAngle,
+                                    endAngle, device.LinePen.Color, device.LinePen.Thickness});
 }
 
 void PlotPixel(int x, int y, int color) {
@@ -152,6 +157,8 @@ void PlotPixel(int x, int y, int color) {
   if (!device.Open) return;
   SetPixel(device.Drawing.frame, x, y, ColorIndex(color));
   SetPixel(device.Drawing.lines, x, y, ColorIndex(color));
+  device.Drawing.strokes.push_back(
+      {DeviceStroke::Kind::Pixel, x, y, x, y, 0, 0, ColorIndex(color), 1});
 }
 
 void DrawTextAt(int x, int y, std::string_view utf8) {

@@ -20,10 +20,23 @@ struct DeviceText {
   std::string Characters;  // code page 437
 };
 
+// A line, an arc or a pixel as the graphics device drew it, for drawing the
+// picture again as vectors.
+struct DeviceStroke {
+  enum class Kind : std::uint8_t { Line, Arc, Pixel };
+  Kind kind = Kind::Line;
+  int x1 = 0, y1 = 0, x2 = 0,
+      y2 = 0;                        // a line's ends; an arc's centre in x1, y1 and radii in x2, y2
+  int startAngle = 0, endAngle = 0;  // an arc's, in degrees counter-clockwise from the right
+  std::uint8_t color = 15;
+  int thickness = 1;
+};
+
 struct Picture {
   FrameBuffer frame;  // everything as drawn
   FrameBuffer lines;  // the lines, arcs and pixels alone, without the texts
   std::vector<DeviceText> texts;
+  std::vector<DeviceStroke> strokes;  // the lines, arcs and pixels in the order drawn
 };
 
 }  // namespace antcalc
