@@ -16,8 +16,9 @@ cases=(
   "signal XCPU|152|"
   "signal VTALRM|154|"
   "signal PROF|155|"
-  # A crash gives the terminal back too, then dies of its signal.
-  "signal SEGV|139|"
+  # A crash gives the terminal back too, then dies of its signal (under
+# AddressSanitizer, which reports the crash, with its status 1).
+  "signal SEGV|$([[ -n ${ANTCALC_SANITIZED:-} ]] && echo 1 || echo 139)|"
   "signal ABRT|134|"
 )
 
