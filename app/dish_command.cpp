@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/batch_arguments.h"
+#include "app/dish_template.h"
 #include "graphics/graphics_device.h"
 #include "graphics/svg_picture.h"
 #include "parabola/parabola_checks.h"
@@ -103,6 +104,12 @@ int RunDishCommand(const std::vector<std::string_view>& args) {
     PrintCsv(data);
   } else {
     PrintText(data, args);
+  }
+  if (!options.templateFile.empty() &&
+      !WriteDishTemplate(data, options.paper == "letter" ? Paper::Letter : Paper::A4,
+                         options.templateFile)) {
+    PrintError("antcalc: kann die Schablone „" + options.templateFile + "“ nicht schreiben\n");
+    return 1;
   }
   if (!options.png.empty() || !options.svg.empty()) {
     // The diagram as the VGA adapter shows it.

@@ -3,10 +3,10 @@
 # for the program alone, "test" for the tests and the benchmark too, "deb"
 # for the Debian package. Uses sudo only when not already root.
 set -eu
-build="cmake g++ make pkg-config libncurses-dev zlib1g-dev"
+build="cmake g++ make pkg-config libncurses-dev zlib1g-dev libcairo2-dev"
 case "${1:-test}" in
   build) packages="$build" ;;
-  test) packages="$build libsixel-dev libpng-dev googletest libgtest-dev tmux python3 bsdutils nec2c" ;;
+  test) packages="$build libsixel-dev libpng-dev googletest libgtest-dev tmux python3 bsdutils nec2c poppler-utils" ;;
   deb) packages="$build debhelper dpkg-dev fakeroot lintian man-db" ;;
   *) echo "usage: $0 [build|test|deb]" >&2; exit 2 ;;
 esac

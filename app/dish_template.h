@@ -1,0 +1,28 @@
+// The full-scale template of a dish's rib: the parabola from the axis to
+// the rim at 1:1, ticks and depth figures every 5 cm as in the table, the
+// focal point, the rim depth and a title block; as a PDF tiled over A4 or
+// letter pages with overlap, alignment marks, page numbers and a 10 cm
+// check bar on every page, or as one SVG page.
+#pragma once
+
+#include <string>
+
+#include "parabola/parabola_data.h"
+
+namespace antcalc {
+
+inline constexpr double kPointsPerCm = 72 / 2.54;
+
+enum class Paper { A4, Letter };
+
+// The pages a PDF template takes, across and down.
+struct TemplateTiling {
+  int columns = 0, rows = 0;
+};
+TemplateTiling TileTemplate(const ParabolaData& data, Paper paper);
+
+// Writes the template to `path` (a PDF, or an SVG where the name ends in
+// .svg); false where it cannot be written.
+bool WriteDishTemplate(const ParabolaData& data, Paper paper, const std::string& path);
+
+}  // namespace antcalc
