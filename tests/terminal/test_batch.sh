@@ -18,6 +18,15 @@ $batch
 $screen"
 grep -qF "Der Gewinn beträgt: 14.0 dB" text || fail "no gain line: $(cat text)"
 
+# The Yagi's figures are those of its result screens, in the same order.
+figures() { grep -oE '[0-9]+\.[0-9]+' | tr '\n' ' '; }
+for yagi in "432 3 yagi_results_3" "145 10 yagi_results_10" "50 15 yagi_results_15" "14 5 yagi_results_14mhz"; do
+  read -r mhz count fixture <<<"$yagi"
+  batch=$("$BIN" yagi "$mhz" "$count" | figures)
+  screen=$(figures <"$FIXTURES/$fixture.txt")
+  [[ $batch == "$screen" ]] || fail "yagi $mhz $count: '$batch', the screen: '$screen'"
+done
+
 # CSV: one row a depth; JSON: parses and holds the same depths.
 "$BIN" dish 2.5 1 2320 --csv >table.csv || fail "csv: status $?"
 [[ $(($(wc -l <table.csv) - 1)) == 26 ]] || fail "csv has $(($(wc -l <table.csv) - 1)) rows, expected 26"
@@ -35,6 +44,10 @@ PY
 # Drawings and the NEC deck.
 "$BIN" yagi 145 10 --png yagi.png --nec yagi.nec >/dev/null || fail "yagi files: status $?"
 [[ $(head -c 8 yagi.png | od -An -tx1 | tr -d ' ') == 89504e470d0a1a0a ]] || fail "not a PNG"
+# The drawing is the diagram the README shows, made by the same code.
+cmp -s yagi.png "$FIXTURES/../../docs/yagi_diagram.png" || fail "the PNG differs from docs/yagi_diagram.png"
+"$BIN" dish 1 1 1296 --png dish.png >/dev/null
+cmp -s dish.png "$FIXTURES/../../docs/parabola_diagram.png" || fail "the PNG differs from docs/parabola_diagram.png"
 [[ $(grep -c '^GW ' yagi.nec) == 10 ]] || fail "the deck has not 10 wires"
 if command -v nec2c >/dev/null; then
   nec2c -i yagi.nec -o yagi.out >/dev/null 2>&1 || fail "nec2c refused the deck"
