@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 
 #include "text/number_text.h"
 #include "text/transliteration.h"
@@ -26,6 +27,18 @@ void Refuse(std::string_view hint, std::string_view name, std::string_view text)
 }
 
 }  // namespace
+
+std::string Fixed(double value, int decimals) {
+  return FormatFixed(value, 0, decimals);
+}
+
+bool WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (out) return true;
+  PrintError("antcalc: kann „" + path + "“ nicht schreiben\n");
+  return false;
+}
 
 void Print(std::string_view utf8) {
   const std::string text = ForLocale(utf8);

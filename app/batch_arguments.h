@@ -33,6 +33,16 @@ struct BatchOptions {
 // not understood or one the subcommand does not take.
 bool ReadBatchOptions(const std::vector<std::string_view>& args, bool yagi, BatchOptions& options);
 
+// The status of a subcommand whose value or option was refused.
+inline constexpr int kStatusRefused = 2;
+
+// A number as the screens write it, without a field width.
+std::string Fixed(double value, int decimals);
+
+// Writes a file whole; false, with a line on standard error, where it
+// cannot.
+bool WriteFile(const std::string& path, const std::string& bytes);
+
 // Writes UTF-8 text to standard output or standard error as the locale
 // allows (ASCII where it is not UTF-8).
 void Print(std::string_view utf8);

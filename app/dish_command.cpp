@@ -1,6 +1,5 @@
 #include "app/dish_command.h"
 
-#include <fstream>
 #include <string>
 
 #include "app/batch_arguments.h"
@@ -17,12 +16,6 @@
 namespace antcalc {
 
 namespace {
-
-constexpr int kStatusRefused = 2;
-
-std::string Fixed(double value, int decimals) {
-  return FormatFixed(value, 0, decimals);
-}
 
 // The numbers as the screens show them: depths and distances as in the
 // table, gain and beam width with one decimal, f/D with three.
@@ -64,14 +57,6 @@ void PrintJson(const ParabolaData& data) {
           "\n    {\"axis_distance_cm\": " + Fixed(data.DepthTable[i].AxisDistance, 0) +
           ", \"depth_cm\": " + Fixed(data.DepthTable[i].Depth, 2) + "}");
   Print("\n  ]\n}\n");
-}
-
-bool WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (out) return true;
-  PrintError("antcalc: kann „" + path + "“ nicht schreiben\n");
-  return false;
 }
 
 }  // namespace

@@ -23,12 +23,6 @@ namespace antcalc {
 
 namespace {
 
-constexpr int kStatusRefused = 2;
-
-std::string Fixed(double value, int decimals) {
-  return FormatFixed(value, 0, decimals);
-}
-
 // The table as the result screen shows it: a length or spacing in five
 // columns with one decimal; each element's spacing from its neighbour on
 // the reflector's side, the reflector's row holding the radiator's.
@@ -83,14 +77,6 @@ void PrintJson(const YagiData& data) {
     first = false;
   }
   Print("\n  ]\n}\n");
-}
-
-bool WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (out) return true;
-  PrintError("antcalc: kann „" + path + "“ nicht schreiben\n");
-  return false;
 }
 
 // Runs nec2c on the deck and prints gain, front-to-back ratio, impedance
