@@ -67,6 +67,14 @@ if command -v pdfinfo >/dev/null; then
   "$BIN" dish 0.3 0.12 10368 --template small.pdf --paper letter >/dev/null
   [[ $(pdfinfo small.pdf | sed -n 's/^Pages: *//p') == 2 ]] || fail "0.3 m: $(pdfinfo small.pdf | grep Pages)"
   pdfinfo small.pdf | grep -q 'Page size: *612 x 792 pts (letter)' || fail "not letter"
+  # The bar in the PDF's own coordinates (the path as the page holds it).
+  pdftocairo -svg -f 1 -l 1 rib.pdf page1.svg
+  python3 - page1.svg <<'PY' || fail "the PDF's check bar is not 10 cm"
+import re, sys
+svg = open(sys.argv[1]).read()
+bars = re.findall(r'stroke-width:2;[^"]*" d="M ([\d.]+) ([\d.]+) L ([\d.]+) ([\d.]+) "', svg)
+assert len(bars) == 1 and abs(float(bars[0][2]) - float(bars[0][0]) - 283.46) < 0.01, bars
+PY
 fi
 "$BIN" dish 0.3 0.12 10368 --template rib.svg >/dev/null || fail "svg template: status $?"
 python3 - rib.svg <<'PY' || fail "the check bar is not 10 cm"
