@@ -109,13 +109,22 @@ bool ReadBatchOptions(const std::vector<std::string_view>& args, bool yagi, Batc
       ok = false;
     }
     if (!ok) {
-      PrintError("antcalc: unbekannte oder unvollständige Option „" + std::string(arg) +
-                 "“ – antcalc --help zeigt die Optionen\n");
+      const bool known = arg == "--png" || arg == "--svg" || arg == "--template" ||
+                         arg == "--paper" || arg == "--nec" || arg == "--element-diameter";
+      PrintError(
+          known ? "antcalc: fehlender oder ungültiger Wert für " + std::string(arg) +
+                      (i < args.size() && args[i] != arg ? ": " + std::string(args[i]) : "") + "\n"
+                : "antcalc: unbekannte Option „" + std::string(arg) +
+                      "“ – antcalc --help zeigt die Optionen\n");
       return false;
     }
   }
   if (options.csv && options.json) {
     PrintError("antcalc: --csv und --json schließen einander aus\n");
+    return false;
+  }
+  if (options.simulate && (options.csv || options.json)) {
+    PrintError("antcalc: --simulate schreibt Text, nicht --csv oder --json\n");
     return false;
   }
   return true;

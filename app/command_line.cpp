@@ -25,7 +25,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 std::string HelpText() {
   return "Aufruf: antcalc [--help] [--version]\n"
          "       antcalc dish DURCHMESSER BRENNWEITE FREQUENZ [--csv|--json] [--png DATEI]\n"
-         "                    [--svg DATEI] [--template DATEI.pdf|.svg] [--paper a4|letter]\n"
+         "                    [--svg DATEI] [--template DATEI] [--paper a4|letter]\n"
          "       antcalc yagi FREQUENZ ELEMENTE [--csv|--json] [--png DATEI] [--svg DATEI]\n"
          "                    [--nec DATEI]"
          " [--element-diameter MM] [--simulate]\n"
@@ -39,10 +39,12 @@ std::string HelpText() {
          "\n"
          "dish und yagi rechnen ohne Bildschirm: die Ergebnisse als Text, --csv oder\n"
          "--json; --png und --svg schreiben die Zeichnung, --template die Rippe des\n"
-         "Spiegels in Originalgröße auf A4-Seiten; --nec ein NEC-2-Modell der Yagi\n"
-         "(Elementdurchmesser λ/200, 10 mm bei 145 MHz; --element-diameter MM),\n"
-         "--simulate rechnet es mit nec2c. Durchmesser und Brennweite in Meter, Frequenzen in\n"
-         "MHz; falsche Werte werden wie im Dialog abgewiesen (Status 2).\n"
+         "Spiegels in Originalgröße (PDF auf A4- oder Letter-Seiten, .svg auf einer\n"
+         "Seite); --nec ein NEC-2-Modell der Yagi (Elementdurchmesser λ/200, 10 mm\n"
+         "bei 145 MHz; --element-diameter MM), --simulate rechnet es mit nec2c.\n"
+         "Durchmesser und Brennweite in Meter, Frequenzen in MHz; falsche Werte\n"
+         "werden wie im Dialog abgewiesen (Status 2), eine Datei, die nicht\n"
+         "geschrieben werden kann, gibt Status 1.\n"
          "\n"
          "Ohne Argumente startet antcalc im Terminal; Strg-C beendet es jederzeit.\n"
          "Berichte gehen in die Datei LPT1 im Arbeitsverzeichnis (Codepage 437).\n"
@@ -58,7 +60,8 @@ std::string VersionText() {
 }
 
 std::string UsageText(const std::string& wrong) {
-  return "antcalc: unbekanntes Argument „" + wrong + "“ – Aufruf: antcalc [--help] [--version]\n";
+  return "antcalc: unbekanntes Argument „" + wrong +
+         "“ – Aufruf: antcalc [--help|--version|dish …|yagi …]\n";
 }
 
 }  // namespace antcalc

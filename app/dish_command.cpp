@@ -65,7 +65,7 @@ int RunDishCommand(const std::vector<std::string_view>& args) {
   if (args.size() < 3) {
     PrintError(
         "antcalc: Aufruf: antcalc dish DURCHMESSER BRENNWEITE FREQUENZ [--csv|--json] "
-        "[--png DATEI]\n");
+        "[--png DATEI] [--svg DATEI] [--template DATEI] [--paper a4|letter]\n");
     return kStatusRefused;
   }
   ParabolaData data;
@@ -83,6 +83,18 @@ int RunDishCommand(const std::vector<std::string_view>& args) {
   data.FocalLength = *focal;
   data.Frequency = *frequency;
   ComputeParabola(data);
+  const Paper paper = options.paper == "letter" ? Paper::Letter : Paper::A4;
+  // A template beyond a hundred pages is no rib one cuts by hand: a typing
+  // error, most likely, and a file of hundreds of megabytes.
+  constexpr std::size_t kMostTemplatePages = 100;
+  if (!options.templateFile.empty()) {
+    const TemplateTiling tiling = TileTemplate(data, paper);
+    if (tiling.tooLarge || tiling.pages.size() > kMostTemplatePages) {
+      PrintError("antcalc: die Schablone bräuchte mehr als " + std::to_string(kMostTemplatePages) +
+                 " Seiten; so viele werden nicht gedruckt\n");
+      return kStatusRefused;
+    }
+  }
   if (options.json) {
     PrintJson(data);
   } else if (options.csv) {
@@ -90,9 +102,7 @@ int RunDishCommand(const std::vector<std::string_view>& args) {
   } else {
     PrintText(data, args);
   }
-  if (!options.templateFile.empty() &&
-      !WriteDishTemplate(data, options.paper == "letter" ? Paper::Letter : Paper::A4,
-                         options.templateFile)) {
+  if (!options.templateFile.empty() && !WriteDishTemplate(data, paper, options.templateFile)) {
     PrintError("antcalc: kann die Schablone „" + options.templateFile + "“ nicht schreiben\n");
     return 1;
   }

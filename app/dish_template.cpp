@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "text/number_text.h"
 
@@ -17,7 +18,7 @@ namespace {
 // Page layout, in cm.
 constexpr double kMargin = 1.2;   // left blank by most printers
 constexpr double kOverlap = 1.0;  // each page repeats this much of its neighbours
-constexpr double kTitleHeight = 3.0;
+constexpr double kTitleWidth = 17.0;
 
 struct PaperSize {
   double width, height;  // cm
@@ -36,11 +37,37 @@ struct Extent {
 Extent DrawingExtent(const ParabolaData& data) {
   const double rimDepth = data.DepthTable[data.RowCount].Depth;
   const double depth = std::max(data.FocalLengthCm, rimDepth);
-  return {-3, -2, data.RadiusCm + 4, depth + 2 + kTitleHeight};
+  return {-3, -2, data.RadiusCm + 4, depth + 2};
 }
 
 double DepthOf(const ParabolaData& data, double x) {
   return x * x / (4 * data.FocalLengthCm);
+}
+
+// The title block stands under the curve's first 17 cm, clear of it.
+double TitleTop(const ParabolaData& data) {
+  return DepthOf(data, std::min(data.RadiusCm, kTitleWidth)) + 1.5;
+}
+
+struct Box {
+  double left, top, right, bottom;
+  bool Meets(const Box& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
+};
+
+// Where the drawing has something, so that pages without any are left out.
+std::vector<Box> ContentBoxes(const ParabolaData& data) {
+  const double radius = data.RadiusCm, focal = data.FocalLengthCm;
+  const double rim = data.DepthTable[data.RowCount].Depth;
+  std::vector<Box> boxes = {
+      {-1, -1, 1, std::max(focal, rim) + 1},                          // the axis
+      {-1, focal - 1, 8, focal + 1},                                  // the focal point
+      {radius - 0.5, -0.5, radius + 4, rim + 0.5},                    // the rim and its depth
+      {0, TitleTop(data) - 0.6, kTitleWidth, TitleTop(data) + 1.6}};  // the title
+  for (double x = 0; x < radius + 1; x += 1)                          // the curve and its figures
+    boxes.push_back({x - 0.5, DepthOf(data, x) - 1.2, x + 4, DepthOf(data, x) + 0.6});
+  return boxes;
 }
 
 void Text(cairo_t* cr, double x, double y, double size, const std::string& text) {
@@ -91,8 +118,7 @@ void DrawRib(cairo_t* cr, const ParabolaData& data) {
   cairo_stroke(cr);
   Text(cr, 0.5, focal + 0.3, 8, "F Brennpunkt, " + FormatFixed(focal, 0, 1) + " cm");
   // The title block below the drawing.
-  const Extent extent = DrawingExtent(data);
-  const double top = extent.bottom - kTitleHeight + 0.8;
+  const double top = TitleTop(data);
   Text(cr, 0, top, 11, "Parabolspiegel-Rippe, Maßstab 1:1");
   Text(cr, 0, top + 0.7, 9,
        "Durchmesser " + FormatFixed(data.Diameter, 0, 2) + " m, Brennweite " +
@@ -121,13 +147,30 @@ void DrawMark(cairo_t* cr, double x, double y) {
 TemplateTiling TileTemplate(const ParabolaData& data, Paper paper) {
   const PaperSize size = SizeOf(paper);
   const Extent e = DrawingExtent(data);
-  // A strip at each page's foot holds the check bar and the page number.
+  // A strip at each page's foot holds the check bar.
   const double usableWidth = size.width - 2 * kMargin;
   const double usableHeight = size.height - 2 * kMargin - 1.5;
   const auto count = [](double extent, double usable) {
     return std::max(1, static_cast<int>(std::ceil((extent - kOverlap) / (usable - kOverlap))));
   };
-  return {count(e.right - e.left, usableWidth), count(e.bottom - e.top, usableHeight)};
+  TemplateTiling tiling{
+      count(e.right - e.left, usableWidth), count(e.bottom - e.top, usableHeight), {}};
+  // Beyond this many sheets nobody prints a template: not worth looking at.
+  constexpr long long kMostTiles = 10000;
+  if (static_cast<long long>(tiling.columns) * tiling.rows > kMostTiles) {
+    tiling.tooLarge = true;
+    return tiling;
+  }
+  const std::vector<Box> content = ContentBoxes(data);
+  for (int row = 0; row < tiling.rows; ++row)
+    for (int column = 0; column < tiling.columns; ++column) {
+      const double left = e.left + column * (usableWidth - kOverlap);
+      const double top = e.top + row * (usableHeight - kOverlap);
+      const Box tile{left, top, left + usableWidth, top + usableHeight};
+      if (std::any_of(content.begin(), content.end(), [&](const Box& b) { return b.Meets(tile); }))
+        tiling.pages.push_back({row, column});
+    }
+  return tiling;
 }
 
 bool WriteDishTemplate(const ParabolaData& data, Paper paper, const std::string& path) {
@@ -156,38 +199,39 @@ bool WriteDishTemplate(const ParabolaData& data, Paper paper, const std::string&
   cairo_surface_t* surface =
       cairo_pdf_surface_create(path.c_str(), size.width * kPointsPerCm, size.height * kPointsPerCm);
   cairo_t* cr = cairo_create(surface);
-  const int pages = tiling.columns * tiling.rows;
-  for (int row = 0; row < tiling.rows; ++row)
-    for (int column = 0; column < tiling.columns; ++column) {
-      cairo_save(cr);
-      cairo_scale(cr, kPointsPerCm, kPointsPerCm);
-      // The part of the drawing this page shows, overlapping its neighbours.
-      const double left = e.left + column * (usableWidth - kOverlap);
-      const double top = e.top + row * (usableHeight - kOverlap);
-      cairo_save(cr);
-      cairo_rectangle(cr, kMargin, kMargin, usableWidth, usableHeight);
-      cairo_clip(cr);
-      cairo_translate(cr, kMargin - left, kMargin - top);
-      DrawRib(cr, data);
-      // Alignment marks where the neighbours' parts begin, to lay the
-      // pages over one another.
-      for (const double x : {left + kOverlap, left + usableWidth - kOverlap})
-        for (const double y : {top + kOverlap, top + usableHeight - kOverlap}) DrawMark(cr, x, y);
-      cairo_restore(cr);
-      // The frame of the printed part, the check bar and the page number.
-      cairo_set_source_rgb(cr, 0, 0, 0);
-      cairo_set_line_width(cr, 0.3 / kPointsPerCm);
-      cairo_rectangle(cr, kMargin, kMargin, usableWidth, usableHeight);
-      cairo_stroke(cr);
-      const double foot = kMargin + usableHeight + 0.8;
-      DrawCheckBar(cr, kMargin, foot);
-      const int page = row * tiling.columns + column + 1;
-      Text(cr, kMargin, kMargin - 0.35, 8,
-           "Seite " + std::to_string(page) + " von " + std::to_string(pages) + " (Reihe " +
-               std::to_string(row + 1) + ", Spalte " + std::to_string(column + 1) + ")");
-      cairo_restore(cr);
-      cairo_show_page(cr);
-    }
+  const int pages = static_cast<int>(tiling.pages.size());
+  for (int index = 0; index < pages; ++index) {
+    const int row = tiling.pages[static_cast<std::size_t>(index)].row;
+    const int column = tiling.pages[static_cast<std::size_t>(index)].column;
+    cairo_save(cr);
+    cairo_scale(cr, kPointsPerCm, kPointsPerCm);
+    // The part of the drawing this page shows, overlapping its neighbours.
+    const double left = e.left + column * (usableWidth - kOverlap);
+    const double top = e.top + row * (usableHeight - kOverlap);
+    cairo_save(cr);
+    cairo_rectangle(cr, kMargin, kMargin, usableWidth, usableHeight);
+    cairo_clip(cr);
+    cairo_translate(cr, kMargin - left, kMargin - top);
+    DrawRib(cr, data);
+    // Alignment marks where the neighbours' parts begin, to lay the
+    // pages over one another.
+    for (const double x : {left + kOverlap, left + usableWidth - kOverlap})
+      for (const double y : {top + kOverlap, top + usableHeight - kOverlap}) DrawMark(cr, x, y);
+    cairo_restore(cr);
+    // The frame of the printed part, the check bar and the page number.
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, 0.3 / kPointsPerCm);
+    cairo_rectangle(cr, kMargin, kMargin, usableWidth, usableHeight);
+    cairo_stroke(cr);
+    const double foot = kMargin + usableHeight + 0.8;
+    DrawCheckBar(cr, kMargin, foot);
+    const int page = index + 1;
+    Text(cr, kMargin, kMargin - 0.35, 8,
+         "Seite " + std::to_string(page) + " von " + std::to_string(pages) + " (Reihe " +
+             std::to_string(row + 1) + ", Spalte " + std::to_string(column + 1) + ")");
+    cairo_restore(cr);
+    cairo_show_page(cr);
+  }
   cairo_destroy(cr);
   cairo_surface_finish(surface);
   const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;

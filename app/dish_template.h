@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "parabola/parabola_data.h"
 
@@ -15,9 +16,15 @@ inline constexpr double kPointsPerCm = 72 / 2.54;
 
 enum class Paper { A4, Letter };
 
-// The pages a PDF template takes, across and down.
+// The grid of pages a PDF template is cut into, across and down, and the
+// pages of it that hold part of the drawing: only those are printed.
 struct TemplateTiling {
   int columns = 0, rows = 0;
+  struct Page {
+    int row, column;
+  };
+  std::vector<Page> pages;
+  bool tooLarge = false;  // a grid too large to go through: pages is left empty
 };
 TemplateTiling TileTemplate(const ParabolaData& data, Paper paper);
 

@@ -81,7 +81,7 @@ void PrintJson(const YagiData& data) {
 
 // Runs nec2c on the deck and prints gain, front-to-back ratio, impedance
 // and SWR at the centre and the edges of the sweep.
-int Simulate(const YagiData& data, const std::string& deck) {
+int Simulate(const std::string& deck, double diameterMm) {
   if (std::system("command -v nec2c >/dev/null 2>&1") != 0) {
     PrintError("antcalc: nec2c ist nicht installiert (Debian: apt install nec2c)\n");
     return 1;
@@ -105,8 +105,9 @@ int Simulate(const YagiData& data, const std::string& deck) {
     return 1;
   }
   const NecPoint& centre = points[kNecSweepSteps / 2];
-  Print("NEC-2 (nec2c), " + std::to_string(data.ElementCount) + " Elemente, Freiraum:\n");
-  Print("Gewinn vorwärts " + Fixed(centre.forwardGainDbi, 2) + " dBi, Vor-Rück-Verhältnis " +
+  Print("\nNEC-2 (nec2c), Freiraum, Elementdurchmesser " + Fixed(diameterMm, 1) + " mm:\n");
+  Print("bei " + Fixed(centre.frequencyMhz, 3) + " MHz Gewinn vorwärts " +
+        Fixed(centre.forwardGainDbi, 2) + " dBi, Vor-Rück-Verhältnis " +
         Fixed(centre.forwardGainDbi - centre.backwardGainDbi, 2) + " dB\n");
   for (const NecPoint* p : {&points.front(), &centre, &points.back()})
     Print(Fixed(p->frequencyMhz, 3) + " MHz: Z = " + Fixed(p->resistance, 1) +
@@ -121,7 +122,7 @@ int RunYagiCommand(const std::vector<std::string_view>& args) {
   if (args.size() < 2) {
     PrintError(
         "antcalc: Aufruf: antcalc yagi FREQUENZ ELEMENTE [--csv|--json] [--png DATEI] "
-        "[--nec DATEI] [--element-diameter MM] [--simulate]\n");
+        "[--svg DATEI] [--nec DATEI] [--element-diameter MM] [--simulate]\n");
     return kStatusRefused;
   }
   const auto frequency = RealArgument(args[0], "Frequenz", CheckYagiFrequency);
@@ -141,7 +142,7 @@ int RunYagiCommand(const std::vector<std::string_view>& args) {
     PrintJson(data);
   } else if (options.csv) {
     PrintCsv(data);
-  } else if (!options.simulate) {
+  } else {
     PrintText(data);
   }
   if (!options.png.empty() || !options.svg.empty()) {
@@ -161,7 +162,7 @@ int RunYagiCommand(const std::vector<std::string_view>& args) {
       options.elementDiameterMm > 0 ? options.elementDiameterMm : 1500 / data.Frequency;
   const std::string deck = YagiNecDeck(data, diameterMm);
   if (!options.nec.empty() && !WriteFile(options.nec, deck)) return 1;
-  if (options.simulate) return Simulate(data, deck);
+  if (options.simulate) return Simulate(deck, diameterMm);
   return 0;
 }
 

@@ -52,7 +52,7 @@ cmp -s dish.png "$FIXTURES/../../docs/parabola_diagram.png" || fail "the PNG dif
 if command -v nec2c >/dev/null; then
   nec2c -i yagi.nec -o yagi.out >/dev/null 2>&1 || fail "nec2c refused the deck"
   out=$("$BIN" yagi 145 10 --simulate) || fail "simulate: status $?"
-  gain=$(sed -n 's/^Gewinn vorwärts \([0-9.]*\) dBi.*/\1/p' <<<"$out")
+  gain=$(sed -n 's/.*Gewinn vorwärts \([0-9.]*\) dBi.*/\1/p' <<<"$out")
   python3 -c "import sys; g=float('$gain'); sys.exit(0 if 10 < g < 16 else 1)" ||
     fail "a 10-element Yagi with $gain dBi: $out"
 fi
@@ -62,7 +62,8 @@ fi
 "$BIN" dish 1.8 0.72 2320 --template rib.pdf >/dev/null || fail "template: status $?"
 [[ $(head -c 5 rib.pdf) == "%PDF-" ]] || fail "the template is no PDF"
 if command -v pdfinfo >/dev/null; then
-  [[ $(pdfinfo rib.pdf | sed -n 's/^Pages: *//p') == 24 ]] || fail "1.8 m: $(pdfinfo rib.pdf | grep Pages)"
+  # The pages that hold part of the rib, its axis or its title: no blank ones.
+  [[ $(pdfinfo rib.pdf | sed -n 's/^Pages: *//p') == 11 ]] || fail "1.8 m: $(pdfinfo rib.pdf | grep Pages)"
   pdfinfo rib.pdf | grep -q 'Page size: *595.276 x 841.89 pts (A4)' || fail "not A4"
   "$BIN" dish 0.3 0.12 10368 --template small.pdf --paper letter >/dev/null
   [[ $(pdfinfo small.pdf | sed -n 's/^Pages: *//p') == 2 ]] || fail "0.3 m: $(pdfinfo small.pdf | grep Pages)"
@@ -96,6 +97,11 @@ texts = [t.text for t in ET.parse(sys.argv[1]).iter("{http://www.w3.org/2000/svg
 for expected in ["Entwurf eines Parabol-Reflektors", "Der Maßstab ist übertrieben", "Brennpunkt", "2Y"]:
     assert expected in texts, (expected, texts)
 PY
+
+# A template of hundreds of pages is refused before anything is written.
+"$BIN" dish 100 0.01 1 --template huge.pdf >/dev/null 2>err
+[[ $? == 2 && ! -e huge.pdf ]] || fail "a template of a 100 m dish was not refused"
+grep -q "mehr als 100 Seiten" err || fail "no reason given: $(cat err)"
 
 # Refusals: one line, the question's hint, status 2.
 err=$("$BIN" dish 1.8 -1 2320 2>&1 >/dev/null)
