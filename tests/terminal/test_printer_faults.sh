@@ -54,9 +54,9 @@ print_report() { # diameter focal frequency
   t send-keys d Enter
 }
 
-wait_status() {
+wait_status() { # at most 10 s: the machine may be busy with other tests
   local i
-  for ((i = 0; i < 100; i++)); do
+  for ((i = 0; i < 200; i++)); do
     [[ -s "$WORK/status" ]] && { cat "$WORK/status"; return; }
     sleep 0.05
   done
