@@ -62,15 +62,15 @@ void TakeColorReply(std::string_view body, TerminalGraphics& graphics) {
   if (semicolon == std::string_view::npos) return;
   int index = -1;
   std::from_chars(body.data(), body.data() + semicolon, index);
-  std::string_view spec = body.substr(semicolon + 1);
-  if (index < 0 || index > 15 || !spec.starts_with("rgb:")) return;
-  spec.remove_prefix(4);
-  const std::size_t slash1 = spec.find('/');
-  const std::size_t slash2 = spec.find('/', slash1 == std::string_view::npos ? 0 : slash1 + 1);
+  std::string_view value = body.substr(semicolon + 1);
+  if (index < 0 || index > 15 || !value.starts_with("rgb:")) return;
+  value.remove_prefix(4);
+  const std::size_t slash1 = value.find('/');
+  const std::size_t slash2 = value.find('/', slash1 == std::string_view::npos ? 0 : slash1 + 1);
   if (slash1 == std::string_view::npos || slash2 == std::string_view::npos) return;
-  const auto red = ColorComponent(spec.substr(0, slash1));
-  const auto green = ColorComponent(spec.substr(slash1 + 1, slash2 - slash1 - 1));
-  const auto blue = ColorComponent(spec.substr(slash2 + 1));
+  const auto red = ColorComponent(value.substr(0, slash1));
+  const auto green = ColorComponent(value.substr(slash1 + 1, slash2 - slash1 - 1));
+  const auto blue = ColorComponent(value.substr(slash2 + 1));
   if (red && green && blue)
     graphics.ansiColors[static_cast<std::size_t>(index)] = Rgb{*red, *green, *blue};
 }

@@ -39,11 +39,15 @@
 #include <utility>
 #include <vector>
 
+#include "console_font_files.h"
 #include "graphics/font8x8.h"
 #include "text/cp437.h"
 #include "text/utf8.h"
 
 namespace {
+
+using antcalc::tools::ReadGzipFile;
+using antcalc::tools::Twin;
 
 // Height rows of (width + 7) / 8 bytes, as in BitmapFont.
 using Bitmap = std::vector<std::uint8_t>;
@@ -62,21 +66,6 @@ struct PsfFont {
   std::vector<Bitmap> glyphs;
   std::map<char32_t, Listing> listingOf;  // the first listing wins
 };
-
-std::optional<std::string> ReadGzipFile(const std::string& path) {
-  gzFile file = gzopen(path.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
-  std::string data;
-  std::array<char, 65536> chunk{};
-  int n = 0;
-  while ((n = gzread(file, chunk.data(), static_cast<unsigned>(chunk.size()))) > 0) {
-    data.append(chunk.data(), static_cast<std::size_t>(n));
-  }
-  const bool ok = n == 0;
-  gzclose(file);
-  if (!ok) return std::nullopt;
-  return data;
-}
 
 std::uint32_t Le32(const std::string& data, std::size_t at) {
   std::uint32_t value = 0;
@@ -176,18 +165,6 @@ std::string Stem(const std::string& path) {
       name.resize(name.size() - suffix.size());
   }
   return name;
-}
-
-// Characters that some fonts list under a near twin.
-char32_t Twin(char32_t c) {
-  switch (c) {
-    case U'►':
-      return U'▶';
-    case U'◄':
-      return U'◀';
-    default:
-      return c;
-  }
 }
 
 Bitmap Enlarged8x8(std::uint8_t code, int width, int height) {

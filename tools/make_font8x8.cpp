@@ -24,9 +24,13 @@
 #include <string>
 #include <vector>
 
+#include "console_font_files.h"
 #include "text/cp437.h"
 
 namespace {
+
+using antcalc::tools::ReadGzipFile;
+using antcalc::tools::Twin;
 
 using Glyph = std::array<std::uint8_t, 8>;
 
@@ -35,21 +39,6 @@ struct PsfFont {
   std::vector<Glyph> glyphs;
   std::map<char32_t, std::size_t> glyphOf;  // character -> glyph index
 };
-
-std::optional<std::string> ReadGzipFile(const std::string& path) {
-  gzFile file = gzopen(path.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
-  std::string data;
-  std::array<char, 65536> chunk{};
-  int n = 0;
-  while ((n = gzread(file, chunk.data(), static_cast<unsigned>(chunk.size()))) > 0) {
-    data.append(chunk.data(), static_cast<std::size_t>(n));
-  }
-  const bool ok = n == 0;
-  gzclose(file);
-  if (!ok) return std::nullopt;
-  return data;
-}
 
 // PSF 1: magic 36 04, mode (bit 0: 512 glyphs, bit 1: Unicode table), glyph
 // height; the glyphs, one byte per row; then per glyph 16-bit little-endian
@@ -149,18 +138,6 @@ Glyph Mirror(const Glyph& glyph) {
     out[row] = bits;
   }
   return out;
-}
-
-// Characters that some fonts list under a near twin.
-char32_t Twin(char32_t c) {
-  switch (c) {
-    case U'►':
-      return U'▶';
-    case U'◄':
-      return U'◀';
-    default:
-      return c;
-  }
 }
 
 std::optional<Glyph> FromFonts(const std::vector<PsfFont>& fonts, char32_t c) {
