@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/batch_arguments.h"
+#include "app/cairo_library.h"
 #include "app/dish_template.h"
 #include "graphics/graphics_device.h"
 #include "graphics/svg_picture.h"
@@ -101,6 +102,10 @@ int RunDishCommand(const std::vector<std::string_view>& args) {
     PrintCsv(data);
   } else {
     PrintText(data, args);
+  }
+  if (!options.templateFile.empty() && !Cairo()) {
+    PrintError("antcalc: die Schablone braucht die Bibliothek libcairo.so.2, sie fehlt\n");
+    return 1;
   }
   if (!options.templateFile.empty() && !WriteDishTemplate(data, paper, options.templateFile)) {
     PrintError("antcalc: kann die Schablone „" + options.templateFile + "“ nicht schreiben\n");

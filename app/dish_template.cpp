@@ -1,19 +1,19 @@
 #include "app/dish_template.h"
 
-#include <cairo-pdf.h>
-#include <cairo-svg.h>
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "app/cairo_library.h"
 #include "text/number_text.h"
 
 namespace antcalc {
 
 namespace {
+
+// cairo's functions while a template is drawn.
+const CairoLibrary* lib = nullptr;
 
 // Page layout, in cm.
 constexpr double kMargin = 1.2;   // left blank by most printers
@@ -71,35 +71,35 @@ std::vector<Box> ContentBoxes(const ParabolaData& data) {
 }
 
 void Text(cairo_t* cr, double x, double y, double size, const std::string& text) {
-  cairo_set_font_size(cr, size / kPointsPerCm);
-  cairo_move_to(cr, x, y);
-  cairo_show_text(cr, text.c_str());
+  lib->SetFontSize(cr, size / kPointsPerCm);
+  lib->MoveTo(cr, x, y);
+  lib->ShowText(cr, text.c_str());
 }
 
 void Line(cairo_t* cr, double x1, double y1, double x2, double y2, double widthPt) {
-  cairo_set_line_width(cr, widthPt / kPointsPerCm);
-  cairo_move_to(cr, x1, y1);
-  cairo_line_to(cr, x2, y2);
-  cairo_stroke(cr);
+  lib->SetLineWidth(cr, widthPt / kPointsPerCm);
+  lib->MoveTo(cr, x1, y1);
+  lib->LineTo(cr, x2, y2);
+  lib->Stroke(cr);
 }
 
 // The drawing itself, in cm.
 void DrawRib(cairo_t* cr, const ParabolaData& data) {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_source_rgb(cr, 0, 0, 0);
+  lib->SelectFontFace(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  lib->SetSourceRgb(cr, 0, 0, 0);
   const double radius = data.RadiusCm, focal = data.FocalLengthCm;
   // The axis and the plane of the vertex.
   const double dash = 0.3;
-  cairo_set_dash(cr, &dash, 1, 0);
+  lib->SetDash(cr, &dash, 1, 0);
   Line(cr, 0, -1, 0, std::max(focal, DepthOf(data, radius)) + 1, 0.5);
   Line(cr, -1, 0, radius + 1, 0, 0.5);
-  cairo_set_dash(cr, nullptr, 0, 0);
+  lib->SetDash(cr, nullptr, 0, 0);
   // The parabola, in steps of a millimetre.
-  cairo_set_line_width(cr, 0.8 / kPointsPerCm);
-  cairo_move_to(cr, 0, 0);
-  for (double x = 0.1; x < radius; x += 0.1) cairo_line_to(cr, x, DepthOf(data, x));
-  cairo_line_to(cr, radius, DepthOf(data, radius));
-  cairo_stroke(cr);
+  lib->SetLineWidth(cr, 0.8 / kPointsPerCm);
+  lib->MoveTo(cr, 0, 0);
+  for (double x = 0.1; x < radius; x += 0.1) lib->LineTo(cr, x, DepthOf(data, x));
+  lib->LineTo(cr, radius, DepthOf(data, radius));
+  lib->Stroke(cr);
   // Ticks and figures every 5 cm, as the table has them.
   for (int i = 0; i <= data.RowCount; ++i) {
     const DepthRow& row = data.DepthTable[i];
@@ -114,8 +114,8 @@ void DrawRib(cairo_t* cr, const ParabolaData& data) {
   // The focal point.
   Line(cr, -0.5, focal, 0.5, focal, 0.8);
   Line(cr, 0, focal - 0.5, 0, focal + 0.5, 0.8);
-  cairo_arc(cr, 0, focal, 0.25, 0, 2 * M_PI);
-  cairo_stroke(cr);
+  lib->Arc(cr, 0, focal, 0.25, 0, 2 * M_PI);
+  lib->Stroke(cr);
   Text(cr, 0.5, focal + 0.3, 8, "F Brennpunkt, " + FormatFixed(focal, 0, 1) + " cm");
   // The title block below the drawing.
   const double top = TitleTop(data);
@@ -174,22 +174,24 @@ TemplateTiling TileTemplate(const ParabolaData& data, Paper paper) {
 }
 
 bool WriteDishTemplate(const ParabolaData& data, Paper paper, const std::string& path) {
+  lib = Cairo();
+  if (!lib) return false;
   const Extent e = DrawingExtent(data);
   const bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
   if (svg) {
     // One page of the whole drawing at 1:1, with its check bar.
     const double width = (e.right - e.left) * kPointsPerCm;
     const double height = (e.bottom - e.top + 2) * kPointsPerCm;
-    cairo_surface_t* surface = cairo_svg_surface_create(path.c_str(), width, height);
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, kPointsPerCm, kPointsPerCm);
-    cairo_translate(cr, -e.left, -e.top);
+    cairo_surface_t* surface = lib->SvgSurfaceCreate(path.c_str(), width, height);
+    cairo_t* cr = lib->Create(surface);
+    lib->Scale(cr, kPointsPerCm, kPointsPerCm);
+    lib->Translate(cr, -e.left, -e.top);
     DrawRib(cr, data);
     DrawCheckBar(cr, 0, e.bottom + 1);
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
+    lib->Destroy(cr);
+    lib->SurfaceFinish(surface);
+    const bool ok = lib->SurfaceStatus(surface) == CAIRO_STATUS_SUCCESS;
+    lib->SurfaceDestroy(surface);
     return ok;
   }
   const PaperSize size = SizeOf(paper);
@@ -197,45 +199,45 @@ bool WriteDishTemplate(const ParabolaData& data, Paper paper, const std::string&
   const double usableWidth = size.width - 2 * kMargin;
   const double usableHeight = size.height - 2 * kMargin - 1.5;
   cairo_surface_t* surface =
-      cairo_pdf_surface_create(path.c_str(), size.width * kPointsPerCm, size.height * kPointsPerCm);
-  cairo_t* cr = cairo_create(surface);
+      lib->PdfSurfaceCreate(path.c_str(), size.width * kPointsPerCm, size.height * kPointsPerCm);
+  cairo_t* cr = lib->Create(surface);
   const int pages = static_cast<int>(tiling.pages.size());
   for (int index = 0; index < pages; ++index) {
     const int row = tiling.pages[static_cast<std::size_t>(index)].row;
     const int column = tiling.pages[static_cast<std::size_t>(index)].column;
-    cairo_save(cr);
-    cairo_scale(cr, kPointsPerCm, kPointsPerCm);
+    lib->Save(cr);
+    lib->Scale(cr, kPointsPerCm, kPointsPerCm);
     // The part of the drawing this page shows, overlapping its neighbours.
     const double left = e.left + column * (usableWidth - kOverlap);
     const double top = e.top + row * (usableHeight - kOverlap);
-    cairo_save(cr);
-    cairo_rectangle(cr, kMargin, kMargin, usableWidth, usableHeight);
-    cairo_clip(cr);
-    cairo_translate(cr, kMargin - left, kMargin - top);
+    lib->Save(cr);
+    lib->Rectangle(cr, kMargin, kMargin, usableWidth, usableHeight);
+    lib->Clip(cr);
+    lib->Translate(cr, kMargin - left, kMargin - top);
     DrawRib(cr, data);
     // Alignment marks where the neighbours' parts begin, to lay the
     // pages over one another.
     for (const double x : {left + kOverlap, left + usableWidth - kOverlap})
       for (const double y : {top + kOverlap, top + usableHeight - kOverlap}) DrawMark(cr, x, y);
-    cairo_restore(cr);
+    lib->Restore(cr);
     // The frame of the printed part, the check bar and the page number.
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_set_line_width(cr, 0.3 / kPointsPerCm);
-    cairo_rectangle(cr, kMargin, kMargin, usableWidth, usableHeight);
-    cairo_stroke(cr);
+    lib->SetSourceRgb(cr, 0, 0, 0);
+    lib->SetLineWidth(cr, 0.3 / kPointsPerCm);
+    lib->Rectangle(cr, kMargin, kMargin, usableWidth, usableHeight);
+    lib->Stroke(cr);
     const double foot = kMargin + usableHeight + 0.8;
     DrawCheckBar(cr, kMargin, foot);
     const int page = index + 1;
     Text(cr, kMargin, kMargin - 0.35, 8,
          "Seite " + std::to_string(page) + " von " + std::to_string(pages) + " (Reihe " +
              std::to_string(row + 1) + ", Spalte " + std::to_string(column + 1) + ")");
-    cairo_restore(cr);
-    cairo_show_page(cr);
+    lib->Restore(cr);
+    lib->ShowPage(cr);
   }
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
+  lib->Destroy(cr);
+  lib->SurfaceFinish(surface);
+  const bool ok = lib->SurfaceStatus(surface) == CAIRO_STATUS_SUCCESS;
+  lib->SurfaceDestroy(surface);
   return ok;
 }
 

@@ -1,0 +1,44 @@
+// cairo, loaded when a dish template is drawn rather than at start-up: it
+// brings a dozen libraries (X11, fontconfig, freetype, libpng) that the
+// program's screens never need, and a program that starts without them
+// starts faster.
+#pragma once
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+#include <cairo.h>
+
+namespace antcalc {
+
+struct CairoLibrary {
+  decltype(&cairo_pdf_surface_create) PdfSurfaceCreate;
+  decltype(&cairo_svg_surface_create) SvgSurfaceCreate;
+  decltype(&cairo_surface_finish) SurfaceFinish;
+  decltype(&cairo_surface_status) SurfaceStatus;
+  decltype(&cairo_surface_destroy) SurfaceDestroy;
+  decltype(&cairo_create) Create;
+  decltype(&cairo_destroy) Destroy;
+  decltype(&cairo_save) Save;
+  decltype(&cairo_restore) Restore;
+  decltype(&cairo_scale) Scale;
+  decltype(&cairo_translate) Translate;
+  decltype(&cairo_rectangle) Rectangle;
+  decltype(&cairo_clip) Clip;
+  decltype(&cairo_move_to) MoveTo;
+  decltype(&cairo_line_to) LineTo;
+  decltype(&cairo_arc) Arc;
+  decltype(&cairo_stroke) Stroke;
+  decltype(&cairo_set_line_width) SetLineWidth;
+  decltype(&cairo_set_dash) SetDash;
+  decltype(&cairo_set_source_rgb) SetSourceRgb;
+  decltype(&cairo_select_font_face) SelectFontFace;
+  decltype(&cairo_set_font_size) SetFontSize;
+  decltype(&cairo_show_text) ShowText;
+  decltype(&cairo_show_page) ShowPage;
+};
+
+// The library's functions, loaded at the first call; nothing where it is
+// missing.
+const CairoLibrary* Cairo();
+
+}  // namespace antcalc
