@@ -16,6 +16,7 @@
 
 #include "console/screen_buffer.h"
 #include "diagram_bench.h"
+#include "diagram_stages.h"
 #include "harness/pty_session.h"
 #include "harness/terminal_model.h"
 #include "table_bench.h"
@@ -194,9 +195,15 @@ const char* Verdict(bool met) {
 }  // namespace
 }  // namespace antcalc::bench
 
-int main() {
+// With an argument, one part alone: startup, diagrams, stages or tables.
+int main(int argc, char** argv) {
   using namespace antcalc::bench;
   signal(SIGPIPE, SIG_IGN);
+  const std::string only = argc > 1 ? argv[1] : "";
+  if (only == "diagrams") return RunDiagramBench() ? 0 : 1;
+  if (only == "stages") return RunDiagramStages(), 0;
+  if (only == "cold") return RunDiagramStages(true), 0;
+  if (only == "tables") return RunTableBench(), 0;
   std::vector<double> antcalcMs, minimalMs;
   AntcalcRun first;
   // Interleaved, so both see the same machine load.
@@ -231,7 +238,9 @@ int main() {
   const double idle = IdleCpuSeconds();
   std::printf("CPU while waiting 10 s at the menu %.2f s, target 0: %s\n", idle,
               Verdict(idle == 0));
+  if (only == "startup") return 0;
   const bool diagrams = RunDiagramBench();
+  RunDiagramStages();
   RunTableBench();
   return diagrams ? 0 : 1;
 }
