@@ -11,7 +11,7 @@
 #include "parabola/parabola_compute.h"
 #include "parabola/parabola_depth_table.h"
 #include "parabola/parabola_diagram.h"
-#include "terminal/png_image.h"
+#include "graphics/png_image.h"
 #include "text/number_text.h"
 
 namespace antcalc {

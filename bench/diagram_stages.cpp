@@ -11,7 +11,7 @@
 #include "graphics/picture_scaling.h"
 #include "parabola/parabola_diagram.h"
 #include "terminal/picture_encoding.h"
-#include "terminal/png_image.h"
+#include "graphics/png_image.h"
 
 namespace antcalc::bench {
 

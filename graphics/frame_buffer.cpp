@@ -24,7 +24,7 @@ void SetPixel(FrameBuffer& picture, int x, int y, std::uint8_t color) {
 // The source pixels [first, last) that each target pixel covers, across or
 // down.
 static std::vector<int> SourceSpans(int source, int target) {
-  std::vector<int> edges(static_cast<std::size_t>(target) * 2);
+  std::vector<int> edges(static_cast<std::size_t>(std::max(target, 0)) * 2);
   for (int t = 0; t < target; ++t) {
     const auto first = static_cast<int>(static_cast<long long>(t) * source / target);
     const auto last = static_cast<int>(static_cast<long long>(t + 1) * source / target);
@@ -34,42 +34,71 @@ static std::vector<int> SourceSpans(int source, int target) {
   return edges;
 }
 
+FrameScaler::FrameScaler(const FrameBuffer& source, int width, int height)
+    : source_(source),
+      width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      columns_(SourceSpans(source.Width, width_)),
+      rows_(SourceSpans(source.Height, height_)),
+      folded_(static_cast<std::size_t>(source.Width)),
+      last_(static_cast<std::size_t>(width_)) {}
+
+void FrameScaler::Row(int y, std::uint8_t* out) {
+  const auto targetWidth = static_cast<std::size_t>(width_);
+  if (source_.Width <= 0 || source_.Height <= 0) {
+    std::fill(out, out + targetWidth, source_.Background);
+    return;
+  }
+  const int first = rows_[2 * static_cast<std::size_t>(y)];
+  const int end = rows_[2 * static_cast<std::size_t>(y) + 1];
+  if (first != lastFirst_ || end != lastEnd_) {
+    // The source rows this target row covers, folded into one: a drawn
+    // pixel wins over the background, so that lines one pixel wide survive
+    // shrinking.
+    const std::uint8_t background = source_.Background;
+    const auto sourceWidth = static_cast<std::size_t>(source_.Width);
+    const std::uint8_t* top = &source_.Pixels[static_cast<std::size_t>(first) * sourceWidth];
+    std::copy(top, top + sourceWidth, folded_.begin());
+    for (int sy = first + 1; sy < end; ++sy) {
+      const std::uint8_t* row = &source_.Pixels[static_cast<std::size_t>(sy) * sourceWidth];
+      for (std::size_t x = 0; x < sourceWidth; ++x)
+        if (folded_[x] == background) folded_[x] = row[x];
+    }
+    for (std::size_t x = 0; x < targetWidth; ++x) {
+      const int x0 = columns_[2 * x], x1 = columns_[2 * x + 1];
+      std::uint8_t color = folded_[static_cast<std::size_t>(x0)];
+      for (int sx = x0 + 1; sx < x1 && color == background; ++sx)
+        color = folded_[static_cast<std::size_t>(sx)];
+      last_[x] = color;
+    }
+    lastFirst_ = first;
+    lastEnd_ = end;
+  }
+  std::copy(last_.begin(), last_.end(), out);
+}
+
+bool FrameScaler::Drawn(int left, int top, int right, int bottom) const {
+  left = std::max(left, 0), top = std::max(top, 0);
+  right = std::min(right, width_), bottom = std::min(bottom, height_);
+  if (left >= right || top >= bottom || source_.Width <= 0 || source_.Height <= 0) return false;
+  // The target pixels of a box cover one rectangle of the source.
+  const int x0 = columns_[2 * static_cast<std::size_t>(left)];
+  const int x1 = columns_[2 * static_cast<std::size_t>(right - 1) + 1];
+  const int y0 = rows_[2 * static_cast<std::size_t>(top)];
+  const int y1 = rows_[2 * static_cast<std::size_t>(bottom - 1) + 1];
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (source_.At(x, y) != source_.Background) return true;
+  return false;
+}
+
 FrameBuffer ScaleFrameBuffer(const FrameBuffer& picture, int width, int height) {
   FrameBuffer scaled = MakeFrameBuffer(width, height, picture.Background);
   scaled.Palette = picture.Palette;
-  if (picture.Width <= 0 || picture.Height <= 0 || scaled.Width <= 0) return scaled;
-  const std::vector<int> columns = SourceSpans(picture.Width, scaled.Width);
-  const std::vector<int> rows = SourceSpans(picture.Height, scaled.Height);
-  const std::uint8_t background = picture.Background;
-  const auto sourceWidth = static_cast<std::size_t>(picture.Width);
-  const auto targetWidth = static_cast<std::size_t>(scaled.Width);
-  // The source rows a target row covers, folded into one: a drawn pixel
-  // wins over the background, so that lines one pixel wide survive
-  // shrinking.
-  std::vector<std::uint8_t> folded(sourceWidth);
-  for (int y = 0; y < scaled.Height; ++y) {
-    std::uint8_t* out = &scaled.Pixels[static_cast<std::size_t>(y) * targetWidth];
-    const int y0 = rows[2 * y], y1 = rows[2 * y + 1];
-    // Enlarged, many target rows show the same source rows: copy the last.
-    if (y > 0 && y0 == rows[2 * y - 2] && y1 == rows[2 * y - 1]) {
-      std::copy(out - targetWidth, out, out);
-      continue;
-    }
-    const std::uint8_t* first = &picture.Pixels[static_cast<std::size_t>(y0) * sourceWidth];
-    std::copy(first, first + sourceWidth, folded.begin());
-    for (int sy = y0 + 1; sy < y1; ++sy) {
-      const std::uint8_t* row = &picture.Pixels[static_cast<std::size_t>(sy) * sourceWidth];
-      for (std::size_t x = 0; x < sourceWidth; ++x)
-        if (folded[x] == background) folded[x] = row[x];
-    }
-    for (std::size_t x = 0; x < targetWidth; ++x) {
-      const int x0 = columns[2 * x], x1 = columns[2 * x + 1];
-      std::uint8_t color = folded[static_cast<std::size_t>(x0)];
-      for (int sx = x0 + 1; sx < x1 && color == background; ++sx)
-        color = folded[static_cast<std::size_t>(sx)];
-      out[x] = color;
-    }
-  }
+  if (scaled.Width <= 0) return scaled;
+  FrameScaler scaler(picture, scaled.Width, scaled.Height);
+  for (int y = 0; y < scaled.Height; ++y)
+    scaler.Row(y, &scaled.Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(scaled.Width)]);
   return scaled;
 }
 

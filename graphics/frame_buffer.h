@@ -61,6 +61,26 @@ void SetPixel(FrameBuffer& picture, int x, int y, std::uint8_t color);
 // and text strokes are kept when the picture shrinks.
 FrameBuffer ScaleFrameBuffer(const FrameBuffer& picture, int width, int height);
 
+// The same a row at a time, for pictures too large to hold whole. Reads the
+// source, which must outlive it.
+class FrameScaler {
+ public:
+  FrameScaler(const FrameBuffer& source, int width, int height);
+  // Target row y into out[0, width). Fastest from the top down: enlarged,
+  // a row that shows the same source rows as the last is copied.
+  void Row(int y, std::uint8_t* out);
+  // Whether any target pixel in [left, right) x [top, bottom) is drawn,
+  // that is not the background.
+  bool Drawn(int left, int top, int right, int bottom) const;
+
+ private:
+  const FrameBuffer& source_;
+  int width_, height_;
+  std::vector<int> columns_, rows_;  // the source spans [first, last) of each target pixel
+  std::vector<std::uint8_t> folded_, last_;
+  int lastFirst_ = -1, lastEnd_ = -1;  // the source rows of `last_`
+};
+
 // Gives the whole background a new colour: pixels of the old background
 // colour take the new one.
 void ChangeBackground(FrameBuffer& picture, std::uint8_t color);

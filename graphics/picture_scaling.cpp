@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -95,11 +96,11 @@ bool HasLineIn(const FrameBuffer& lines, const PixelBox& box) {
   return false;
 }
 
-}  // namespace
-
-std::optional<std::vector<PlacedText>> PlaceTexts(const Picture& picture,
-                                                  const FrameBuffer& scaledLines, int width,
-                                                  int height) {
+// PlaceTexts with the lines asked through `hasLine`: whether a box of the
+// scaled picture holds any.
+template <typename HasLine>
+std::optional<std::vector<PlacedText>> PlaceTextsWith(const Picture& picture, int width,
+                                                      int height, HasLine hasLine) {
   const FrameBuffer& source = picture.frame;
   std::vector<PlacedText> placed;
   if (source.Width <= 0 || source.Height <= 0 || width <= 0 || height <= 0) return placed;
@@ -110,7 +111,7 @@ std::optional<std::vector<PlacedText>> PlaceTexts(const Picture& picture,
   const auto fits = [&](const std::vector<PixelBox>& words) {
     for (const PixelBox& box : words) {
       if (box.Left < 0 || box.Top < 0 || box.Right > width || box.Bottom > height) return false;
-      if (HasLineIn(scaledLines, box)) return false;
+      if (hasLine(box)) return false;
       for (const PixelBox& other : taken)
         if (box.Overlaps(other)) return false;
     }
@@ -153,26 +154,71 @@ std::optional<std::vector<PlacedText>> PlaceTexts(const Picture& picture,
   return placed;
 }
 
-std::optional<FrameBuffer> ScalePicture(const Picture& picture, int width, int height) {
-  // A picture made without the device has no separate lines.
-  const FrameBuffer& lines = picture.lines.Width > 0 ? picture.lines : picture.frame;
-  FrameBuffer scaled = ScaleFrameBuffer(lines, width, height);
-  const std::optional<std::vector<PlacedText>> texts = PlaceTexts(picture, scaled, width, height);
-  if (!texts) return std::nullopt;
-  for (const PlacedText& place : *texts) {
-    for (const PixelBox& box : place.Words)
-      for (int y = box.Top; y < box.Bottom; ++y)
-        for (int x = box.Left; x < box.Right; ++x) SetPixel(scaled, x, y, scaled.Background);
+// The scaled picture's making, kept between its rows.
+struct RowMaking {
+  RowMaking(const FrameBuffer& lines, int targetWidth, int targetHeight)
+      : scaler(lines, targetWidth, targetHeight),
+        width(targetWidth),
+        background(lines.Background) {}
+  FrameScaler scaler;
+  int width;
+  std::uint8_t background;
+  std::vector<PlacedText> texts;
+};
+
+// The texts' parts in row y of the scaled picture: each text's word boxes
+// cleared, then its glyphs drawn, one text after the other.
+void DrawTextRow(const RowMaking& making, int y, std::uint8_t* out) {
+  const auto put = [&](int x, std::uint8_t color) {
+    if (x >= 0 && x < making.width) out[x] = color;
+  };
+  for (const PlacedText& place : making.texts) {
     const TextFont& font = place.Font;
+    const int glyphRow = y - place.Top;
+    if (glyphRow < 0 || glyphRow >= font.Height()) continue;
+    for (const PixelBox& box : place.Words)
+      if (y >= box.Top && y < box.Bottom)
+        for (int x = box.Left; x < box.Right; ++x) put(x, making.background);
     for (std::size_t i = 0; i < place.Lefts.size(); ++i) {
       const auto code = static_cast<std::uint8_t>(place.Text->Characters[i]);
-      for (int y = 0; y < font.Height(); ++y)
-        for (int x = 0; x < font.Width(); ++x)
-          if (font.Pixel(code, x, y))
-            SetPixel(scaled, place.Lefts[i] + x, place.Top + y, place.Text->Color);
+      for (int x = 0; x < font.Width(); ++x)
+        if (font.Pixel(code, x, glyphRow)) put(place.Lefts[i] + x, place.Text->Color);
     }
   }
-  return scaled;
+}
+
+}  // namespace
+
+std::optional<std::vector<PlacedText>> PlaceTexts(const Picture& picture,
+                                                  const FrameBuffer& scaledLines, int width,
+                                                  int height) {
+  return PlaceTextsWith(picture, width, height,
+                        [&](const PixelBox& box) { return HasLineIn(scaledLines, box); });
+}
+
+std::optional<PixelRows> ScalePictureRows(const Picture& picture, int width, int height) {
+  // A picture made without the device has no separate lines.
+  const FrameBuffer& lines = picture.lines.Width > 0 ? picture.lines : picture.frame;
+  auto making = std::make_shared<RowMaking>(lines, width, height);
+  std::optional<std::vector<PlacedText>> texts =
+      PlaceTextsWith(picture, width, height, [&](const PixelBox& box) {
+        return making->scaler.Drawn(box.Left, box.Top, box.Right, box.Bottom);
+      });
+  if (!texts) return std::nullopt;
+  making->texts = std::move(*texts);
+  PixelRows rows{std::max(width, 0), std::max(height, 0), lines.Palette, nullptr};
+  rows.Row = [making](int y, std::uint8_t* out) {
+    making->scaler.Row(y, out);
+    DrawTextRow(*making, y, out);
+  };
+  return rows;
+}
+
+std::optional<FrameBuffer> ScalePicture(const Picture& picture, int width, int height) {
+  const std::optional<PixelRows> rows = ScalePictureRows(picture, width, height);
+  if (!rows) return std::nullopt;
+  const FrameBuffer& lines = picture.lines.Width > 0 ? picture.lines : picture.frame;
+  return CollectRows(*rows, lines.Background);
 }
 
 }  // namespace antcalc

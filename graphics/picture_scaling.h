@@ -9,6 +9,7 @@
 
 #include "graphics/bitmap_font.h"
 #include "graphics/picture.h"
+#include "graphics/pixel_rows.h"
 
 namespace antcalc {
 
@@ -58,5 +59,9 @@ std::optional<std::vector<PlacedText>> PlaceTexts(const Picture& picture,
 // The picture as a terminal of width x height pixels shows it, or nothing
 // where its texts would not be legible (see PlaceTexts).
 std::optional<FrameBuffer> ScalePicture(const Picture& picture, int width, int height);
+
+// The same made a row at a time, as an encoder takes it: a large picture
+// is never held whole. The rows read `picture`, which must outlive them.
+std::optional<PixelRows> ScalePictureRows(const Picture& picture, int width, int height);
 
 }  // namespace antcalc

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "graphics/picture_scaling.h"
+#include "graphics/png_image.h"
 #include "terminal/ncurses_wide.h"
 #include "terminal/picture_cells.h"
 #include "terminal/picture_encoding.h"
-#include "terminal/png_image.h"
 #include "terminal/terminal_colors.h"
 
 namespace antcalc {
@@ -195,16 +195,17 @@ bool PictureDisplay::SendImage(const Picture& picture, int colorCount, KeyReader
   const bool sixel = protocol_ == PictureProtocol::Sixel;
   const ImageSize size = FitImage(columns, rows, cell, sixel ? graphics_.sixelWidth : 0,
                                   sixel ? graphics_.sixelHeight : 0);
-  std::optional<FrameBuffer> image = ScalePicture(picture, size.width, size.height);
+  // Made a row at a time as it is encoded: a large picture is never held
+  // whole.
+  std::optional<PixelRows> image = ScalePictureRows(picture, size.width, size.height);
   if (!image) return false;
   // The colours the text screen shows, so the picture matches it.
   for (int i = 0; i < 16; ++i) image->Palette[i] = ShownColor(i, colorCount, graphics_.ansiColors);
-  // An image library that cannot be loaded encodes nothing: cells then.
   std::string encoded;
   switch (protocol_) {
     case PictureProtocol::Kitty:
     case PictureProtocol::Iterm2: {
-      const std::string png = EncodePalettePng(*image, 0, 0);
+      const std::string png = EncodePalettePng(*image);
       if (png.empty()) return false;
       encoded = protocol_ == PictureProtocol::Kitty
                     ? KittyShowImage(png, columns, rows, kKittyImageId)

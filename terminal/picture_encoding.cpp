@@ -45,18 +45,18 @@ void AppendSixelRow(std::string& out, const std::uint8_t* sixels, int width) {
 
 // Bands of six rows; in each, every colour that occurs paints its pixels,
 // one colour after the other from the band's left edge.
-std::string EncodeSixel(const FrameBuffer& picture) {
+std::string EncodeSixel(const PixelRows& rows) {
   std::string out;
-  if (picture.Width <= 0 || picture.Height <= 0) return out;
-  const int width = picture.Width;
+  if (rows.Width <= 0 || rows.Height <= 0) return out;
+  const int width = rows.Width;
   const auto columns = static_cast<std::size_t>(width);
-  out.reserve(columns * static_cast<std::size_t>(picture.Height) / 16);
+  out.reserve(columns * static_cast<std::size_t>(rows.Height) / 16);
   out += "\x1bPq\"1;1;";
   AppendNumber(out, width);
   out += ';';
-  AppendNumber(out, picture.Height);
+  AppendNumber(out, rows.Height);
   for (int i = 0; i < 16; ++i) {
-    const Rgb& c = picture.Palette[static_cast<std::size_t>(i)];
+    const Rgb& c = rows.Palette[static_cast<std::size_t>(i)];
     out += '#';
     AppendNumber(out, i);
     out += ";2;";
@@ -66,12 +66,12 @@ std::string EncodeSixel(const FrameBuffer& picture) {
     out += ';';
     AppendNumber(out, Percent(c.Blue));
   }
-  std::vector<std::uint8_t> sixels(16 * columns);
-  for (int top = 0; top < picture.Height; top += 6) {
+  std::vector<std::uint8_t> sixels(16 * columns), pixels(columns);
+  for (int top = 0; top < rows.Height; top += 6) {
     std::fill(sixels.begin(), sixels.end(), 0);
     bool used[16] = {};
-    for (int row = 0; row < 6 && top + row < picture.Height; ++row) {
-      const std::uint8_t* pixels = &picture.Pixels[static_cast<std::size_t>(top + row) * columns];
+    for (int row = 0; row < 6 && top + row < rows.Height; ++row) {
+      rows.Row(top + row, pixels.data());
       const auto bit = static_cast<std::uint8_t>(1 << row);
       for (std::size_t x = 0; x < columns; ++x) {
         const std::size_t color = pixels[x] & 15u;
@@ -88,10 +88,14 @@ std::string EncodeSixel(const FrameBuffer& picture) {
       AppendNumber(out, static_cast<int>(color));
       AppendSixelRow(out, &sixels[color * columns], width);
     }
-    if (top + 6 < picture.Height) out += '-';
+    if (top + 6 < rows.Height) out += '-';
   }
   out += "\x1b\\";
   return out;
+}
+
+std::string EncodeSixel(const FrameBuffer& picture) {
+  return EncodeSixel(RowsOf(picture));
 }
 
 std::string Base64(std::string_view bytes) {

@@ -1,5 +1,5 @@
 // Turning a palette picture into what a terminal shows as an image: sixel
-// (through libsixel, the 16 colours as they are), kitty graphics and iTerm2
+// (the 16 colours as they are), kitty graphics and iTerm2
 // inline images (both carry a PNG).
 #pragma once
 
@@ -7,9 +7,11 @@
 #include <string_view>
 
 #include "graphics/frame_buffer.h"
+#include "graphics/pixel_rows.h"
 
 namespace antcalc {
 
+std::string EncodeSixel(const PixelRows& rows);
 std::string EncodeSixel(const FrameBuffer& picture);
 
 std::string Base64(std::string_view bytes);

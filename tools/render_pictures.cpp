@@ -21,7 +21,7 @@
 #include "harness/script_front_end.h"
 #include "parabola/parabola_diagram.h"
 #include "terminal/picture_display.h"
-#include "terminal/png_image.h"
+#include "graphics/png_image.h"
 #include "yagi/yagi_compute.h"
 #include "yagi/yagi_data.h"
 #include "yagi/yagi_diagram.h"

@@ -12,7 +12,7 @@
 
 #include "graphics/graphics_device.h"
 #include "graphics/start_graphics.h"
-#include "terminal/png_image.h"
+#include "graphics/png_image.h"
 #include "yagi/yagi_compute.h"
 #include "yagi/yagi_data.h"
 

@@ -20,7 +20,7 @@
 #include "parabola/parabola_diagram.h"
 #include "terminal/picture_display.h"
 #include "terminal/picture_encoding.h"
-#include "terminal/png_image.h"
+#include "graphics/png_image.h"
 #include "yagi/yagi_diagram.h"
 
 namespace antcalc::test {

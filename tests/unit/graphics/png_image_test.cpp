@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "graphics/frame_buffer.h"
-#include "terminal/png_image.h"
+#include "graphics/png_image.h"
 
 namespace antcalc {
 namespace {
