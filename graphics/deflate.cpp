@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -266,7 +267,13 @@ int MatchLength(const std::uint8_t* a, const std::uint8_t* b, int limit) {
     std::uint64_t x, y;
     std::memcpy(&x, a + n, 8);
     std::memcpy(&y, b + n, 8);
-    if (x != y) return n + __builtin_ctzll(x ^ y) / 8;
+    if (x != y) {
+      const std::uint64_t differ = x ^ y;
+      // The first byte in memory is the low one of a little-endian word.
+      return n + (std::endian::native == std::endian::little ? std::countr_zero(differ)
+                                                             : std::countl_zero(differ)) /
+                     8;
+    }
   }
   while (n < limit && a[n] == b[n]) ++n;
   return n;

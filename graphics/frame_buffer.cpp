@@ -1,6 +1,7 @@
 #include "graphics/frame_buffer.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace antcalc {
 
@@ -64,12 +65,18 @@ void FrameScaler::Row(int y, std::uint8_t* out) {
       for (std::size_t x = 0; x < sourceWidth; ++x)
         if (folded_[x] == background) folded_[x] = row[x];
     }
-    for (std::size_t x = 0; x < targetWidth; ++x) {
-      const int x0 = columns_[2 * x], x1 = columns_[2 * x + 1];
-      std::uint8_t color = folded_[static_cast<std::size_t>(x0)];
-      for (int sx = x0 + 1; sx < x1 && color == background; ++sx)
-        color = folded_[static_cast<std::size_t>(sx)];
-      last_[x] = color;
+    if (targetWidth >= sourceWidth) {
+      // Enlarged across, each target pixel shows one source pixel.
+      for (std::size_t x = 0; x < targetWidth; ++x)
+        last_[x] = folded_[static_cast<std::size_t>(columns_[2 * x])];
+    } else {
+      for (std::size_t x = 0; x < targetWidth; ++x) {
+        const int x0 = columns_[2 * x], x1 = columns_[2 * x + 1];
+        std::uint8_t color = folded_[static_cast<std::size_t>(x0)];
+        for (int sx = x0 + 1; sx < x1 && color == background; ++sx)
+          color = folded_[static_cast<std::size_t>(sx)];
+        last_[x] = color;
+      }
     }
     lastFirst_ = first;
     lastEnd_ = end;
@@ -103,9 +110,23 @@ FrameBuffer ScaleFrameBuffer(const FrameBuffer& picture, int width, int height) 
 }
 
 void ChangeBackground(FrameBuffer& picture, std::uint8_t color) {
-  // A select in every byte, which the compiler turns into vector code.
+  // Eight pixels at a time: the bytes equal to the old colour are found
+  // exactly (their high bit set in `equal`) and take the new one.
+  constexpr std::uint64_t kOnes = 0x0101010101010101u, kLow7 = 0x7F7F7F7F7F7F7F7Fu;
   const std::uint8_t old = picture.Background;
-  for (std::uint8_t& pixel : picture.Pixels) pixel = pixel == old ? color : pixel;
+  std::uint8_t* pixels = picture.Pixels.data();
+  const std::size_t count = picture.Pixels.size();
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, pixels + i, 8);
+    const std::uint64_t differs = word ^ (old * kOnes);
+    const std::uint64_t equal = ~(((differs & kLow7) + kLow7) | differs | kLow7);
+    const std::uint64_t mask = (equal >> 7) * 0xFF;
+    word = (word & ~mask) | ((color * kOnes) & mask);
+    std::memcpy(pixels + i, &word, 8);
+  }
+  for (; i < count; ++i) pixels[i] = pixels[i] == old ? color : pixels[i];
   picture.Background = color;
 }
 

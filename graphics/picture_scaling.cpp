@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <string_view>
@@ -179,10 +180,20 @@ void DrawTextRow(const RowMaking& making, int y, std::uint8_t* out) {
     for (const PixelBox& box : place.Words)
       if (y >= box.Top && y < box.Bottom)
         for (int x = box.Left; x < box.Right; ++x) put(x, making.background);
+    const BitmapFont& glyphs = *font.Font;
+    const int bytesPerRow = (glyphs.Width + 7) / 8;
+    const int fontRow = glyphRow / font.Enlarge;
     for (std::size_t i = 0; i < place.Lefts.size(); ++i) {
       const auto code = static_cast<std::uint8_t>(place.Text->Characters[i]);
-      for (int x = 0; x < font.Width(); ++x)
-        if (font.Pixel(code, x, glyphRow)) put(place.Lefts[i] + x, place.Text->Color);
+      // The glyph's row a byte at a time, only its set bits drawn.
+      const std::uint8_t* row = glyphs.Glyphs + (code * glyphs.Height + fontRow) * bytesPerRow;
+      for (int byte = 0; byte < bytesPerRow; ++byte)
+        for (unsigned bits = row[byte]; bits != 0; bits &= bits - 1) {
+          const int x = 8 * byte + 7 - (31 - std::countl_zero(bits & -bits));
+          if (x >= glyphs.Width) continue;
+          for (int k = 0; k < font.Enlarge; ++k)
+            put(place.Lefts[i] + x * font.Enlarge + k, place.Text->Color);
+        }
     }
   }
 }

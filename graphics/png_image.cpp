@@ -1,6 +1,8 @@
 #include "graphics/png_image.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "graphics/deflate.h"
@@ -51,7 +53,18 @@ std::string EncodePalettePng(const PixelRows& rows) {
     rows.Row(y, pixels.data());
     std::uint8_t* out = &data[static_cast<std::size_t>(y) * rowBytes];
     out[0] = 0;
-    for (std::size_t x = 0; x < width; x += 2)
+    std::size_t x = 0;
+    // Eight pixels into four bytes at a time: each even pixel shifted up
+    // beside the odd one after it (in a little-endian word).
+    for (; std::endian::native == std::endian::little && x + 8 <= width; x += 8) {
+      std::uint64_t eight;
+      std::memcpy(&eight, &pixels[x], 8);
+      eight &= 0x0F0F0F0F0F0F0F0Fu;
+      const std::uint64_t pairs = eight << 4 | eight >> 8;
+      for (int k = 0; k < 4; ++k)
+        out[1 + x / 2 + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(pairs >> (16 * k));
+    }
+    for (; x < width; x += 2)
       out[1 + x / 2] = static_cast<std::uint8_t>((pixels[x] & 15) << 4 | (pixels[x + 1] & 15));
   }
   AppendChunk(png, "IDAT", ZlibCompress(data.data(), data.size(), rowBytes));

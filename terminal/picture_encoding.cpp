@@ -1,9 +1,10 @@
 #include "terminal/picture_encoding.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
-
+#include <cstring>
 #include <vector>
 
 namespace antcalc {
@@ -21,22 +22,26 @@ void AppendNumber(std::string& out, int value) {
   out.append(digits, end);
 }
 
-// One colour's sixels of a band, run-length coded; trailing empty columns
-// are left out.
-void AppendSixelRow(std::string& out, const std::uint8_t* sixels, int width) {
-  int last = width;
-  while (last > 0 && sixels[last - 1] == 0) --last;
-  for (int x = 0; x < last;) {
+void AppendRun(std::string& out, int run, std::uint8_t sixel) {
+  const char c = static_cast<char>('?' + sixel);
+  if (run > 3) {
+    out += '!';
+    AppendNumber(out, run);
+    out += c;
+  } else {
+    out.append(static_cast<std::size_t>(run), c);
+  }
+}
+
+// One colour's sixels of a band, run-length coded: the colour occurs in
+// columns [first, last], so the columns before are one empty run and those
+// after are left out.
+void AppendSixelRow(std::string& out, const std::uint8_t* sixels, int first, int last) {
+  if (first > 0) AppendRun(out, first, 0);
+  for (int x = first; x <= last;) {
     int run = 1;
-    while (x + run < last && sixels[x + run] == sixels[x]) ++run;
-    const char c = static_cast<char>('?' + sixels[x]);
-    if (run > 3) {
-      out += '!';
-      AppendNumber(out, run);
-      out += c;
-    } else {
-      out.append(static_cast<std::size_t>(run), c);
-    }
+    while (x + run <= last && sixels[x + run] == sixels[x]) ++run;
+    AppendRun(out, run, sixels[x]);
     x += run;
   }
 }
@@ -66,27 +71,61 @@ std::string EncodeSixel(const PixelRows& rows) {
     out += ';';
     AppendNumber(out, Percent(c.Blue));
   }
-  std::vector<std::uint8_t> sixels(16 * columns), pixels(columns);
+  std::vector<std::uint8_t> sixels(16 * columns, 0), band(6 * columns);
+  // Where each colour occurs in the band: columns [first, last].
+  std::array<int, 16> first{}, last{};
   for (int top = 0; top < rows.Height; top += 6) {
-    std::fill(sixels.begin(), sixels.end(), 0);
-    bool used[16] = {};
-    for (int row = 0; row < 6 && top + row < rows.Height; ++row) {
-      rows.Row(top + row, pixels.data());
-      const auto bit = static_cast<std::uint8_t>(1 << row);
-      for (std::size_t x = 0; x < columns; ++x) {
-        const std::size_t color = pixels[x] & 15u;
-        sixels[color * columns + x] |= bit;
-        used[color] = true;
+    const int height = std::min(6, rows.Height - top);
+    for (int row = 0; row < height; ++row)
+      rows.Row(top + row, &band[static_cast<std::size_t>(row) * columns]);
+    first.fill(width);
+    last.fill(-1);
+    const auto mark = [&](std::size_t color, int from, int to) {
+      first[color] = std::min(first[color], from);
+      last[color] = std::max(last[color], to);
+    };
+    std::size_t x = 0;
+    // Eight columns of one colour top to bottom, as most of a picture is,
+    // at a time; the others pixel by pixel.
+    const auto full = static_cast<std::uint8_t>((1 << height) - 1);
+    for (; x + 8 <= columns; x += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, &band[x], 8);
+      bool same = (word & 0xF0F0F0F0F0F0F0F0u) == 0 && word == (word & 0xFF) * 0x0101010101010101u;
+      for (int row = 1; row < height && same; ++row) {
+        std::uint64_t below;
+        std::memcpy(&below, &band[static_cast<std::size_t>(row) * columns + x], 8);
+        same = below == word;
       }
+      if (same) {
+        const std::size_t color = word & 15u;
+        std::memset(&sixels[color * columns + x], full, 8);
+        mark(color, static_cast<int>(x), static_cast<int>(x) + 7);
+        continue;
+      }
+      for (std::size_t column = x; column < x + 8; ++column)
+        for (int row = 0; row < height; ++row) {
+          const std::size_t color = band[static_cast<std::size_t>(row) * columns + column] & 15u;
+          sixels[color * columns + column] |= static_cast<std::uint8_t>(1 << row);
+          mark(color, static_cast<int>(column), static_cast<int>(column));
+        }
     }
-    bool first = true;
+    for (; x < columns; ++x)
+      for (int row = 0; row < height; ++row) {
+        const std::size_t color = band[static_cast<std::size_t>(row) * columns + x] & 15u;
+        sixels[color * columns + x] |= static_cast<std::uint8_t>(1 << row);
+        mark(color, static_cast<int>(x), static_cast<int>(x));
+      }
+    bool firstColor = true;
     for (std::size_t color = 0; color < 16; ++color) {
-      if (!used[color]) continue;
-      if (!first) out += '$';  // back to the band's left edge
-      first = false;
+      if (last[color] < 0) continue;
+      if (!firstColor) out += '$';  // back to the band's left edge
+      firstColor = false;
       out += '#';
       AppendNumber(out, static_cast<int>(color));
-      AppendSixelRow(out, &sixels[color * columns], width);
+      std::uint8_t* colorSixels = &sixels[color * columns];
+      AppendSixelRow(out, colorSixels, first[color], last[color]);
+      std::fill(colorSixels + first[color], colorSixels + last[color] + 1, 0);
     }
     if (top + 6 < rows.Height) out += '-';
   }
