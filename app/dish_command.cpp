@@ -6,12 +6,12 @@
 #include "app/cairo_library.h"
 #include "app/dish_template.h"
 #include "graphics/graphics_device.h"
+#include "graphics/png_image.h"
 #include "graphics/svg_picture.h"
 #include "parabola/parabola_checks.h"
 #include "parabola/parabola_compute.h"
 #include "parabola/parabola_depth_table.h"
 #include "parabola/parabola_diagram.h"
-#include "graphics/png_image.h"
 #include "text/number_text.h"
 
 namespace antcalc {

@@ -11,8 +11,8 @@
 
 #include "app/batch_arguments.h"
 #include "graphics/graphics_device.h"
-#include "graphics/svg_picture.h"
 #include "graphics/png_image.h"
+#include "graphics/svg_picture.h"
 #include "text/number_text.h"
 #include "yagi/yagi_checks.h"
 #include "yagi/yagi_compute.h"

@@ -9,9 +9,9 @@
 
 #include "graphics/graphics_device.h"
 #include "graphics/picture_scaling.h"
+#include "graphics/png_image.h"
 #include "parabola/parabola_diagram.h"
 #include "terminal/picture_encoding.h"
-#include "graphics/png_image.h"
 
 namespace antcalc::bench {
 
@@ -32,9 +32,8 @@ double MedianMs(Work work) {
   for (int i = 0; i < kRuns; ++i) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    ms.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count());
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                     .count());
   }
   std::sort(ms.begin(), ms.end());
   return ms[ms.size() / 2];
@@ -68,15 +67,14 @@ void RunDiagramStages(bool coldOnly) {
   std::printf("%12s %10s %10s %10s %10s\n", "pixels", "scale", "sixel", "png", "kitty");
   for (const Size size : kSizes) {
     std::optional<FrameBuffer> image;
-    const double scale =
-        MedianMs([&] { image = ScalePicture(picture, size.width, size.height); });
+    const double scale = MedianMs([&] { image = ScalePicture(picture, size.width, size.height); });
     if (!image) continue;
     std::string png;
     const double sixel = MedianMs([&] { (void)EncodeSixel(*image); });
     const double pngMs = MedianMs([&] { png = EncodePalettePng(*image, 0, 0); });
     const double kitty = MedianMs([&] { (void)KittyShowImage(png, 80, 24, 1); });
-    std::printf("%5d x %-4d %7.2f ms %7.2f ms %7.2f ms %7.2f ms\n", size.width, size.height,
-                scale, sixel, pngMs, kitty);
+    std::printf("%5d x %-4d %7.2f ms %7.2f ms %7.2f ms %7.2f ms\n", size.width, size.height, scale,
+                sixel, pngMs, kitty);
   }
   CloseGraphicsDevice();
 }

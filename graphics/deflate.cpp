@@ -27,17 +27,16 @@ constexpr int kFarForShortMatch = 4096;
 // Symbols per block; each block has codes of its own.
 constexpr std::size_t kBlockSymbols = 1 << 16;
 
-constexpr std::array<std::uint16_t, 29> kLengthBase = {
-    3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
-    31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-constexpr std::array<std::uint8_t, 29> kLengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1,
-                                                       1, 1, 2, 2, 2, 2, 3, 3, 3, 3,
-                                                       4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr std::array<std::uint16_t, 29> kLengthBase = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
+                                                       15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
+                                                       67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr std::array<std::uint8_t, 29> kLengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                                       2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
 constexpr std::array<std::uint16_t, 30> kDistanceBase = {
     1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
     193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr std::array<std::uint8_t, 30> kDistanceExtra = {0, 0, 0, 0, 1, 1, 2,  2,  3,  3,
-                                                         4, 4, 5, 5, 6, 6, 7,  7,  8,  8,
+constexpr std::array<std::uint8_t, 30> kDistanceExtra = {0, 0, 0,  0,  1,  1,  2,  2,  3,  3,
+                                                         4, 4, 5,  5,  6,  6,  7,  7,  8,  8,
                                                          9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 // The order in which a block header gives the code-length code's lengths.
 constexpr std::array<std::uint8_t, 19> kCodeLengthOrder = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
@@ -130,10 +129,12 @@ std::vector<std::uint8_t> CodeLengths(std::vector<std::uint32_t> frequencies, in
   // code made whole again: each step takes a code off the longest and
   // splits a shorter one into two a bit longer.
   std::vector<std::uint32_t> count(static_cast<std::size_t>(limit) + 1, 0);
-  for (std::size_t i = 0; i < leaves; ++i) ++count[static_cast<std::size_t>(std::min(depth[i], limit))];
+  for (std::size_t i = 0; i < leaves; ++i)
+    ++count[static_cast<std::size_t>(std::min(depth[i], limit))];
   std::uint64_t kraft = 0;
   for (int length = 1; length <= limit; ++length)
-    kraft += static_cast<std::uint64_t>(count[static_cast<std::size_t>(length)]) << (limit - length);
+    kraft += static_cast<std::uint64_t>(count[static_cast<std::size_t>(length)])
+             << (limit - length);
   for (; kraft > (std::uint64_t{1} << limit); --kraft) {
     --count[static_cast<std::size_t>(limit)];
     for (int length = limit - 1; length > 0; --length)
@@ -313,7 +314,11 @@ std::uint32_t Adler32(const std::uint8_t* data, std::size_t size) {
 class MatchFinder {
  public:
   MatchFinder(const std::uint8_t* data, std::size_t size, std::size_t rowBytes)
-      : data_(data), size_(size), rowBytes_(rowBytes), head_(std::size_t{1} << kHashBits, -1), previous_(kWindow, -1) {}
+      : data_(data),
+        size_(size),
+        rowBytes_(rowBytes),
+        head_(std::size_t{1} << kHashBits, -1),
+        previous_(kWindow, -1) {}
 
   void Insert(std::size_t at) {
     if (at + kMinMatch > size_) return;
@@ -342,7 +347,8 @@ class MatchFinder {
     for (int chain = kMaxChain; candidate >= 0 && chain > 0; --chain) {
       const auto from = static_cast<std::size_t>(candidate);
       if (at - from > kWindow) break;
-      if (data_[from + static_cast<std::size_t>(best)] == data_[at + static_cast<std::size_t>(best)]) {
+      if (data_[from + static_cast<std::size_t>(best)] ==
+          data_[at + static_cast<std::size_t>(best)]) {
         const int length = MatchLength(data_ + from, data_ + at, limit);
         if (length > best) {
           best = length;

@@ -42,7 +42,14 @@ FrameScaler::FrameScaler(const FrameBuffer& source, int width, int height)
       columns_(SourceSpans(source.Width, width_)),
       rows_(SourceSpans(source.Height, height_)),
       folded_(static_cast<std::size_t>(source.Width)),
-      last_(static_cast<std::size_t>(width_)) {}
+      last_(static_cast<std::size_t>(width_)) {
+  if (width_ < source.Width) return;
+  // Enlarged across, every source column shows in one target pixel at
+  // least: where each one's first is.
+  targetStarts_.assign(static_cast<std::size_t>(source.Width) + 1, width_);
+  for (int t = width_ - 1; t >= 0; --t)
+    targetStarts_[static_cast<std::size_t>(columns_[2 * static_cast<std::size_t>(t)])] = t;
+}
 
 void FrameScaler::Row(int y, std::uint8_t* out) {
   const auto targetWidth = static_cast<std::size_t>(width_);
@@ -66,9 +73,24 @@ void FrameScaler::Row(int y, std::uint8_t* out) {
         if (folded_[x] == background) folded_[x] = row[x];
     }
     if (targetWidth >= sourceWidth) {
-      // Enlarged across, each target pixel shows one source pixel.
-      for (std::size_t x = 0; x < targetWidth; ++x)
-        last_[x] = folded_[static_cast<std::size_t>(columns_[2 * x])];
+      // Enlarged across, each target pixel shows one source pixel; eight
+      // source pixels of background, as most are, fill their target pixels
+      // at once.
+      const std::uint64_t blank = background * 0x0101010101010101u;
+      for (std::size_t x = 0; x < sourceWidth; x += 8) {
+        const std::size_t stop = std::min(x + 8, sourceWidth);
+        const auto from = static_cast<std::size_t>(targetStarts_[x]);
+        const auto to = static_cast<std::size_t>(targetStarts_[stop]);
+        std::uint64_t eight = 0;
+        if (stop == x + 8) std::memcpy(&eight, &folded_[x], 8);
+        if (stop == x + 8 && eight == blank) {
+          std::fill(last_.begin() + static_cast<std::ptrdiff_t>(from),
+                    last_.begin() + static_cast<std::ptrdiff_t>(to), background);
+        } else {
+          for (std::size_t t = from; t < to; ++t)
+            last_[t] = folded_[static_cast<std::size_t>(columns_[2 * t])];
+        }
+      }
     } else {
       for (std::size_t x = 0; x < targetWidth; ++x) {
         const int x0 = columns_[2 * x], x1 = columns_[2 * x + 1];
@@ -105,7 +127,8 @@ FrameBuffer ScaleFrameBuffer(const FrameBuffer& picture, int width, int height) 
   if (scaled.Width <= 0) return scaled;
   FrameScaler scaler(picture, scaled.Width, scaled.Height);
   for (int y = 0; y < scaled.Height; ++y)
-    scaler.Row(y, &scaled.Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(scaled.Width)]);
+    scaler.Row(
+        y, &scaled.Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(scaled.Width)]);
   return scaled;
 }
 

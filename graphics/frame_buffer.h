@@ -77,6 +77,7 @@ class FrameScaler {
   const FrameBuffer& source_;
   int width_, height_;
   std::vector<int> columns_, rows_;  // the source spans [first, last) of each target pixel
+  std::vector<int> targetStarts_;    // enlarged across: each source column's first target pixel
   std::vector<std::uint8_t> folded_, last_;
   int lastFirst_ = -1, lastEnd_ = -1;  // the source rows of `last_`
 };

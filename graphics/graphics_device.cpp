@@ -1,6 +1,7 @@
 // The graphics device: which adapter is open in which mode, the drawing state,
 // and the operations that draw through the raster primitives onto the frame
 // buffer.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -39,8 +40,16 @@ std::uint8_t ColorIndex(int color) {
 
 // Every mode shows the 16 PC colours, so the highest colour is 15.
 void ResetDrawingState(GraphicsDevice& device, Resolution size) {
-  device.Drawing.frame = MakeFrameBuffer(size.Width, size.Height, 0);
-  device.Drawing.lines = device.Drawing.frame;
+  // A picture of the same size is cleared where it stands.
+  for (FrameBuffer* picture : {&device.Drawing.frame, &device.Drawing.lines}) {
+    if (picture->Width == size.Width && picture->Height == size.Height) {
+      std::fill(picture->Pixels.begin(), picture->Pixels.end(), 0);
+      picture->Background = 0;
+      picture->Palette = kPcPalette;
+    } else {
+      *picture = MakeFrameBuffer(size.Width, size.Height, 0);
+    }
+  }
   device.LinePen = Pen{15, kNormalWidth};
   device.TextSize = 1;
   device.Drawing.texts.clear();
@@ -111,9 +120,17 @@ void SetDrawingColor(int color) {
 }
 
 void SetBackgroundColor(int color) {
-  if (!Device().Open) return;
-  ChangeBackground(Device().Drawing.frame, ColorIndex(color));
-  ChangeBackground(Device().Drawing.lines, ColorIndex(color));
+  GraphicsDevice& device = Device();
+  if (!device.Open) return;
+  for (FrameBuffer* picture : {&device.Drawing.frame, &device.Drawing.lines}) {
+    // Nothing drawn yet: the whole picture is background.
+    if (device.Drawing.strokes.empty() && device.Drawing.texts.empty()) {
+      std::fill(picture->Pixels.begin(), picture->Pixels.end(), ColorIndex(color));
+      picture->Background = ColorIndex(color);
+    } else {
+      ChangeBackground(*picture, ColorIndex(color));
+    }
+  }
 }
 
 void SetLineWidth(int /*style*/, int /*pattern*/, int thickness) {

@@ -49,15 +49,19 @@ const std::array<InkSpan, 256>& InkSpans(const BitmapFont& font) {
   for (const auto& [f, spans] : known)
     if (f == &font) return spans;
   std::array<InkSpan, 256> spans{};
+  const int bytesPerRow = (font.Width + 7) / 8;
+  // Bits beyond the cell's width in a row's last byte are not ink.
+  const auto lastByteMask = static_cast<std::uint8_t>(0xFF << (8 * bytesPerRow - font.Width));
   for (int code = 0; code < 256; ++code)
-    for (int y = 0; y < font.Height; ++y)
-      for (int x = 0; x < font.Width; ++x)
-        if (font.Pixel(static_cast<std::uint8_t>(code), x, y)) {
-          InkSpan& span = spans[static_cast<std::size_t>(code)];
-          if (span.top == span.bottom) span.top = static_cast<std::uint8_t>(y);
-          span.bottom = static_cast<std::uint8_t>(y + 1);
-          break;
-        }
+    for (int y = 0; y < font.Height; ++y) {
+      const std::uint8_t* row = font.Glyphs + (code * font.Height + y) * bytesPerRow;
+      bool ink = (row[bytesPerRow - 1] & lastByteMask) != 0;
+      for (int byte = 0; byte + 1 < bytesPerRow && !ink; ++byte) ink = row[byte] != 0;
+      if (!ink) continue;
+      InkSpan& span = spans[static_cast<std::size_t>(code)];
+      if (span.top == span.bottom) span.top = static_cast<std::uint8_t>(y);
+      span.bottom = static_cast<std::uint8_t>(y + 1);
+    }
   known.emplace_back(&font, spans);
   return known.back().second;
 }
@@ -100,8 +104,8 @@ bool HasLineIn(const FrameBuffer& lines, const PixelBox& box) {
 // PlaceTexts with the lines asked through `hasLine`: whether a box of the
 // scaled picture holds any.
 template <typename HasLine>
-std::optional<std::vector<PlacedText>> PlaceTextsWith(const Picture& picture, int width,
-                                                      int height, HasLine hasLine) {
+std::optional<std::vector<PlacedText>> PlaceTextsWith(const Picture& picture, int width, int height,
+                                                      HasLine hasLine) {
   const FrameBuffer& source = picture.frame;
   std::vector<PlacedText> placed;
   if (source.Width <= 0 || source.Height <= 0 || width <= 0 || height <= 0) return placed;

@@ -18,7 +18,8 @@ FrameBuffer CollectRows(const PixelRows& rows, std::uint8_t background) {
   FrameBuffer picture = MakeFrameBuffer(rows.Width, rows.Height, background);
   picture.Palette = rows.Palette;
   for (int y = 0; y < picture.Height; ++y)
-    rows.Row(y, &picture.Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.Width)]);
+    rows.Row(
+        y, &picture.Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.Width)]);
   return picture;
 }
 

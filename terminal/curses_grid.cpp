@@ -103,6 +103,14 @@ void CursesGrid::DrawScreen(const ScreenBuffer& screen) {
   for (int row = 0; row < kScreenRows; ++row) {
     for (int column = 0; column < kScreenColumns; ++column) {
       const Cell& cell = screen.At(column, row);
+      // Runs of the same cell, blanks and frame lines mostly, are looked up
+      // once.
+      if (column > 0) {
+        if (screen.At(column - 1, row) == cell) {
+          line[column] = line[column - 1];
+          continue;
+        }
+      }
       const Rendition r = LookOf(cell);
       ToCchar(cell, r, PairOf(r), line[column]);
     }

@@ -20,8 +20,8 @@ namespace {
 std::vector<std::uint8_t> Inflate(const std::string& stream, std::size_t size) {
   std::vector<std::uint8_t> out(size + 1);
   uLongf length = out.size();
-  const int status = uncompress(out.data(), &length, reinterpret_cast<const Bytef*>(stream.data()),
-                                stream.size());
+  const int status =
+      uncompress(out.data(), &length, reinterpret_cast<const Bytef*>(stream.data()), stream.size());
   EXPECT_EQ(status, Z_OK);
   out.resize(status == Z_OK ? length : 0);
   return out;
@@ -70,7 +70,8 @@ TEST(Deflate, InflatesBackToEveryKindOfInput) {
   };
   std::vector<std::uint8_t> text;
   const std::string sentence = "Durchmesser des Reflektors, Brennweite, Frequenz ";
-  for (int i = 0; i < 3000; ++i) text.insert(text.end(), sentence.begin(), sentence.begin() + i % 40 + 3);
+  for (int i = 0; i < 3000; ++i)
+    text.insert(text.end(), sentence.begin(), sentence.begin() + i % 40 + 3);
   const std::vector<Case> cases = {
       {"nothing", {}, 0},
       {"one byte", {42}, 0},
