@@ -18,6 +18,10 @@ namespace antcalc {
 namespace {
 
 int printerFd = -1;
+// The line being written: a line goes to the printer whole when it ends, in
+// one write instead of one for each of its fields.
+std::string pendingLine;
+constexpr std::size_t kLongestPending = 4096;
 
 long NowMs() {
   timespec now{};
@@ -50,11 +54,21 @@ void WriteBytes(std::string_view bytes) {
   }
 }
 
+void SendPendingLine() {
+  const std::string line = std::move(pendingLine);
+  pendingLine.clear();
+  WriteBytes(line);
+}
+
+void Append(std::string_view bytes) {
+  if (printerFd < 0) throw PrinterFailure{kPrinterGeneralFailure};
+  pendingLine += bytes;
+  if (pendingLine.size() >= kLongestPending) SendPendingLine();
+}
+
 void WritePadded(std::string_view cp437, int width) {
-  std::string field;
-  if (static_cast<int>(cp437.size()) < width) field.assign(width - cp437.size(), ' ');
-  field += cp437;
-  WriteBytes(field);
+  if (static_cast<int>(cp437.size()) < width) Append(std::string(width - cp437.size(), ' '));
+  Append(cp437);
 }
 
 // Opens the channel: what the path names if it exists (through a link too,
@@ -91,6 +105,7 @@ int& PrinterTimeoutMs() {
 
 void OpenPrinter() {
   if (printerFd >= 0) ClosePrinter();
+  pendingLine.clear();
   const int fd = OpenChannel(PrinterPath().c_str());
   if (fd < 0) throw PrinterFailure{errno == ENXIO ? kPrinterNotReady : errno};
   printerFd = fd;
@@ -98,12 +113,14 @@ void OpenPrinter() {
 
 void ClosePrinter() {
   if (printerFd < 0) return;
+  if (!pendingLine.empty()) SendPendingLine();
   int fd = printerFd;
   printerFd = -1;
   if (::close(fd) != 0 && errno != EINTR) throw PrinterFailure{kPrinterWriteFault};
 }
 
 void AbandonPrinter() {
+  pendingLine.clear();
   if (printerFd >= 0) ::close(printerFd);
   printerFd = -1;
 }
@@ -113,11 +130,12 @@ void PrinterWriteText(std::string_view utf8, int width) {
 }
 
 void PrinterWriteFixed(double value, int width, int decimals) {
-  WriteBytes(FormatFixed(value, width, decimals));
+  Append(FormatFixed(value, width, decimals));
 }
 
 void PrinterWriteLineEnd() {
-  WriteBytes("\r\n");
+  Append("\r\n");
+  SendPendingLine();
 }
 
 }  // namespace antcalc

@@ -1,6 +1,7 @@
 // The printer channel: the file LPT1 in the working directory, opened for
 // appending by each report. Bytes are code page 437 as written, lines end in
-// CR LF, and every write is passed on at once.
+// CR LF, and each line is passed on whole as it ends (and what is left of
+// one when the channel closes).
 #pragma once
 
 #include <string>

@@ -1,11 +1,10 @@
 #include "parabola/parabola_compute.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <string_view>
 
 #include "console/program_end.h"
+#include "text/number_text.h"
 
 namespace antcalc {
 
@@ -27,29 +26,6 @@ double FocalLengthCmFor(double focalLength) {
 
 int RowCountFor(double diameter) {
   return static_cast<int>(std::trunc(diameter * 10));
-}
-
-// A depth in cm truncated to hundredths, exactly at every magnitude. The
-// quotient is first kept to 15 significant digits, the precision a double
-// holds, which undoes the round-off of the binary arithmetic (12100 / (4 x
-// 55.00000000000001) is 54.99999999999999, meant as 55); the decimal text of
-// that value is then cut after two decimals, so 108035714.285714 gives
-// 108035714.28 (rounding to fewer digits first would have given .29).
-static double TruncateToHundredths(double value) {
-  if (!std::isfinite(value)) return value;
-  char text[400];
-  auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 14);
-  double kept = value;
-  std::from_chars(text, written.ptr, kept);
-  written = std::to_chars(text, text + sizeof text, kept, std::chars_format::fixed);
-  if (written.ec != std::errc()) return std::trunc(value * 100) / 100;
-  std::string_view digits(text, static_cast<std::size_t>(written.ptr - text));
-  const std::size_t point = digits.find('.');
-  if (point != std::string_view::npos && digits.size() > point + 3)
-    digits = digits.substr(0, point + 3);
-  double truncated = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), truncated);
-  return truncated;
 }
 
 double DepthAt(int row, double focalLengthCm) {

@@ -102,6 +102,14 @@ std::string Utf8ToCp437(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   while (!utf8.empty()) {
+    // ASCII, most text, is the same in code page 437.
+    std::size_t ascii = 0;
+    while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
+    if (ascii > 0) {
+      out.append(utf8.data(), ascii);
+      utf8.remove_prefix(ascii);
+      continue;
+    }
     const Utf8Char ch = ReadUtf8Char(utf8);
     if (ch.status != Utf8Status::Complete) {
       // A malformed byte; a character cut short at the end counts byte by byte.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -91,6 +92,29 @@ Significand RoundToSignificantDigits(double magnitude) {
 // The value rounded to `decimals` places as the digits of value * 10^decimals,
 // without leading zeros ("0" for zero).
 std::string ScaledDigits(double magnitude, int decimals) {
+  // The shortest digits that give the value back are the ones both roundings
+  // keep when they are no more than 11 and end at or before the last
+  // decimal place: the exact value lies within half a unit of the last
+  // binary place of them, far from any point where either rounding turns.
+  // Depths and distances, whole hundredths and whole numbers, are so.
+  char shortest[32];
+  const auto written =
+      std::to_chars(shortest, shortest + sizeof shortest, magnitude, std::chars_format::scientific);
+  const std::string_view text(shortest, static_cast<std::size_t>(written.ptr - shortest));
+  const std::size_t e = text.find('e');
+  std::string digits;
+  for (const char c : text.substr(0, e))
+    if (IsDigit(c)) digits += c;
+  int exponent = 0;
+  std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
+                  exponent);
+  const int fractionDigits = static_cast<int>(digits.size()) - 1 - exponent;
+  if (digits.size() <= static_cast<std::size_t>(kSignificantDigits) && fractionDigits <= decimals) {
+    if (magnitude == 0) return "0";
+    digits.append(static_cast<std::size_t>(decimals - fractionDigits), '0');
+    return digits;
+  }
+
   const Significand s = RoundToSignificantDigits(magnitude);
   // Digits d1..dn have places 10^exponent down to 10^-decimals.
   const long kept = static_cast<long>(s.exponent) + decimals + 1;
@@ -131,6 +155,50 @@ std::string FormatFixed(double value, int width, int decimals) {
   // value < 0 is false for -0.0, which prints without a sign.
   if (value < 0) digits.insert(0, 1, '-');
   return PadLeft(std::move(digits), width);
+}
+
+double TruncateToHundredths(double value) {
+  if (!std::isfinite(value)) return value;
+  // "[-]d.dddddddddddddde[+-]x": the value correctly rounded to 15
+  // significant digits. The double nearest to them gives them back as its
+  // shortest digits, since no other decimal of 15 digits lies as near.
+  char text[400];
+  const auto written =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 14);
+  const std::string_view digits(text, static_cast<std::size_t>(written.ptr - text));
+  const bool negative = digits[0] == '-';
+  const std::size_t e = digits.find('e');
+  int exponent = 0;
+  std::from_chars(digits.data() + e + 1 + (digits[e + 1] == '+' ? 1 : 0),
+                  digits.data() + digits.size(), exponent);
+  // Below 10^13 the hundredths, a whole number, have fewer than 16 digits:
+  // exact in a double, and one division gives the double nearest to them.
+  if (exponent <= 12) {
+    std::int64_t mantissa = 0;  // the 15 digits, value = mantissa * 10^(exponent - 14)
+    for (const char c : digits.substr(0, e))
+      if (IsDigit(c)) mantissa = mantissa * 10 + (c - '0');
+    // The hundredths are mantissa * 10^(exponent - 12), cut towards zero.
+    std::int64_t hundredths = 0;
+    if (exponent - 12 > -16) {
+      std::int64_t divisor = 1;
+      for (int k = exponent - 12; k < 0; ++k) divisor *= 10;
+      hundredths = mantissa / divisor;
+    }
+    const double result = static_cast<double>(hundredths) / 100;
+    return negative ? -result : result;
+  }
+  // Larger: the digits of the 15-digit value cut after two decimals.
+  double kept = value;
+  std::from_chars(text, written.ptr, kept);
+  const auto fixed = std::to_chars(text, text + sizeof text, kept, std::chars_format::fixed);
+  if (fixed.ec != std::errc()) return std::trunc(value * 100) / 100;
+  std::string_view whole(text, static_cast<std::size_t>(fixed.ptr - text));
+  const std::size_t point = whole.find('.');
+  if (point != std::string_view::npos && whole.size() > point + 3)
+    whole = whole.substr(0, point + 3);
+  double truncated = 0;
+  std::from_chars(whole.data(), whole.data() + whole.size(), truncated);
+  return truncated;
 }
 
 std::string FormatInteger(long value, int width) {

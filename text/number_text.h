@@ -23,6 +23,15 @@ std::string FormatInteger(long value, int width);
 std::string FormatFixed(double value, int width, int decimals, int maxLength);
 std::string FormatInteger(long value, int width, int maxLength);
 
+// A value truncated towards zero to hundredths, exactly at every magnitude.
+// It is first kept to 15 significant digits, the precision a double holds,
+// which undoes the round-off of binary arithmetic (12100 / (4 x
+// 55.00000000000001) is 54.99999999999999, meant as 55); the decimal digits
+// of that are then cut after two decimals, so 108035714.285714 gives
+// 108035714.28 (rounding to fewer digits first would give .29). Infinity
+// and NaN stay as they are; -0.0 and a small negative value give -0.0.
+double TruncateToHundredths(double value);
+
 // A typed real: optional sign, digits with an optional decimal point (a point
 // alone reads as 0), optional E or e with a signed integer exponent. Nothing
 // for any other text. A value beyond the range of double gives +-infinity.

@@ -60,11 +60,16 @@ TEST_F(PrinterTest, ReportsAppendInCodePage437WithCrLf) {
   EXPECT_EQ(Printed(), line + line);
 }
 
-TEST_F(PrinterTest, AWriteGoesOutAtOnce) {
+TEST_F(PrinterTest, ALineGoesOutWholeAsItEnds) {
   OpenPrinter();
   PrinterWriteText("x");
-  EXPECT_EQ(Printed(), "x");
-  ClosePrinter();
+  PrinterWriteFixed(1.5, 4, 1);
+  EXPECT_EQ(Printed(), "");
+  PrinterWriteLineEnd();
+  EXPECT_EQ(Printed(), "x 1.5\r\n");
+  PrinterWriteText("rest");
+  ClosePrinter();  // what is left of a line goes out at the close
+  EXPECT_EQ(Printed(), "x 1.5\r\nrest");
 }
 
 TEST_F(PrinterTest, AnOpeningTheSystemRefusesGivesItsErrorNumber) {
@@ -80,7 +85,11 @@ TEST_F(PrinterTest, ANamedPipeWithoutReaderIsNotReady) {
 TEST_F(PrinterTest, AFullDiskIsAWriteFault) {
   PrinterPath() = "/dev/full";
   OpenPrinter();
-  EXPECT_EQ(FailureOf([] { PrinterWriteText("x"); }), kPrinterWriteFault);
+  EXPECT_EQ(FailureOf([] {
+              PrinterWriteText("x");
+              PrinterWriteLineEnd();
+            }),
+            kPrinterWriteFault);
 }
 
 TEST_F(PrinterTest, APipeWhoseReaderLeftIsAWriteFault) {
@@ -88,7 +97,11 @@ TEST_F(PrinterTest, APipeWhoseReaderLeftIsAWriteFault) {
   int reader = ::open(PrinterPath().c_str(), O_RDONLY | O_NONBLOCK);
   OpenPrinter();
   ::close(reader);
-  EXPECT_EQ(FailureOf([] { PrinterWriteText("x"); }), kPrinterWriteFault);
+  EXPECT_EQ(FailureOf([] {
+              PrinterWriteText("x");
+              PrinterWriteLineEnd();
+            }),
+            kPrinterWriteFault);
 }
 
 TEST_F(PrinterTest, ALinkOpensOnlyAnExistingTarget) {

@@ -79,7 +79,7 @@ TEST(FixedFormatReference, EveryValueGivesTheExactDigits) {
   const int count = ValueCount();
   for (int i = 0; i < count && wrong < 10; ++i) {
     double value = 0;
-    switch (i % 4) {
+    switch (i % 5) {
       case 0:  // any finite double
         do {
           const std::uint64_t b = bits(random);
@@ -92,8 +92,12 @@ TEST(FixedFormatReference, EveryValueGivesTheExactDigits) {
       case 2:  // halves and near-halves at the places that are cut
         value = (std::floor(mantissa(random) * 1e6) + 0.5) / std::pow(10.0, places(random));
         break;
-      default:  // hundredths as a calculation leaves them
-        value = static_cast<double>(random() % 100'000'000) / 100.0 * (i % 8 < 4 ? 1 : -1);
+      case 3:  // hundredths as a calculation leaves them
+        value = static_cast<double>(random() % 100'000'000) / 100.0 * (i % 10 < 5 ? 1 : -1);
+        break;
+      default:  // whole numbers up to 16 digits, beyond the 11 kept
+        value = static_cast<double>(random() % 10'000'000'000'000'000) /
+                std::pow(10.0, static_cast<double>(random() % 12));
     }
     const int decimals = places(random);
     const std::string expected = Reference(value, decimals);
