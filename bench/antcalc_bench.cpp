@@ -32,7 +32,7 @@ using harness::TerminalModel;
 using harness::Type;
 
 constexpr int kColumns = antcalc::kScreenColumns, kRows = antcalc::kScreenRows;
-constexpr int kRuns = 20;
+constexpr int kRuns = 50;      // start-up varies by a few tenths of a ms
 constexpr int kQuietMs = 100;  // silence that counts as "nothing more to come"
 constexpr int kGiveUpMs = 5000;
 constexpr int kPromptColumn = 52, kPromptRow = 11;  // (53, 12), 0-based

@@ -79,7 +79,8 @@ const DiagramCase kDiagrams[] = {
 
 struct DiagramRun {
   bool ok = false;
-  long peakKb = 0;  // the program's peak resident memory once the diagram was sent
+  bool stillShown = false;  // the diagram still up after the lingering time
+  long peakKb = 0;          // the program's peak resident memory once the diagram was sent
   double ms = 0;
   std::size_t bytes = 0;       // everything from the key to the diagram's end
   std::size_t imageBytes = 0;  // of which the image
@@ -168,9 +169,14 @@ bool ReachDiagram(FakeTerminal& t, const DiagramCase& diagram) {
   return true;
 }
 
-DiagramRun RunOnce(const DiagramCase& diagram, const WayCase& way, const harness::PtySize& window) {
+// One run from the menu to the diagram; with `lingerMs`, the program is
+// watched that much longer, for replies that arrive late.
+DiagramRun RunOnce(const DiagramCase& diagram, const WayCase& way, const harness::PtySize& window,
+                   int delayMs = 0, int lingerMs = 0) {
   DiagramRun run;
-  FakeTerminal t = harness::StartOnFakeTerminal(ANTCALC_BINARY, way.answers(), window);
+  harness::TerminalAnswers answers = way.answers();
+  answers.delayMs = delayMs;
+  FakeTerminal t = harness::StartOnFakeTerminal(ANTCALC_BINARY, answers, window);
   if (!ReachDiagram(t, diagram)) {
     harness::Finish(t.session);
     return run;
@@ -219,6 +225,15 @@ DiagramRun RunOnce(const DiagramCase& diagram, const WayCase& way, const harness
     }
   }
   run.peakKb = PeakKb(t.session.pid);
+  if (done && lingerMs > 0) {
+    const auto lingerStart = Clock::now();
+    while (MillisecondsBetween(lingerStart, Clock::now()) < lingerMs &&
+           harness::ReadOutput(t, 20)) {
+    }
+    // A reply taken for a key would have closed the diagram.
+    run.stillShown = harness::BrailleCells(t.screen) > 100 ||
+                     harness::FindKittyImage(t.output, keyAt).Complete();
+  }
   harness::Finish(t.session);
   return run;
 }
@@ -262,6 +277,55 @@ long SessionPeakKb() {
   if (ok && imageSent(from)) peak = PeakKb(t.session.pid);
   harness::Finish(t.session);
   return peak;
+}
+
+// A terminal over a slow link answers within the program's wait; a very
+// slow one after it, when the diagram is already drawn in cells: its
+// replies must not count as keys.
+bool RunSlowTerminals() {
+  constexpr int kLinkMs = 150, kLateMs = 600, kLingerMs = 500;
+  const harness::PtySize& window = kWindows[1];  // 800 x 520
+  std::printf(
+      "\nterminals that answer slowly, dish diagram at 800 x 520, %d runs each, key to\n"
+      "its last byte\n\n",
+      kRuns);
+  bool allMet = true;
+  struct Slow {
+    const char* name;
+    WayCase way;
+    int delayMs;
+    double targetMs;
+  };
+  const Slow cases[] = {
+      {"kitty over a 150 ms link, two round trips",
+       {"kitty", harness::Kitty0265, Way::Kitty},
+       kLinkMs,
+       2 * kLinkMs + 30.0},
+      {"replies after 600 ms, later than the wait",
+       {"late", harness::Kitty0265, Way::Cells},
+       kLateMs,
+       450},
+  };
+  for (const Slow& slow : cases) {
+    std::vector<double> ms;
+    bool shown = true;
+    for (int i = 0; i < kRuns; ++i) {
+      const DiagramRun run = RunOnce(kDiagrams[0], slow.way, window, slow.delayMs, kLingerMs);
+      if (!run.ok) {
+        std::fprintf(stderr, "the diagram did not arrive (%s, run %d)\n", slow.name, i + 1);
+        return false;
+      }
+      ms.push_back(run.ms);
+      shown = shown && run.stillShown;
+    }
+    const double median = Median(ms);
+    const bool met = median <= slow.targetMs && shown;
+    allMet = allMet && met;
+    std::printf("  %-42s %6.1f ms (min %.1f), at most %.0f, %s: %s\n", slow.name, median,
+                *std::min_element(ms.begin(), ms.end()), slow.targetMs,
+                shown ? "stays up" : "CLOSED BY THE REPLIES", Verdict(met));
+  }
+  return allMet;
 }
 
 }  // namespace
@@ -310,6 +374,7 @@ bool RunDiagramBench() {
   }
   std::printf("  targets: the time beside each, and at most %zu bytes (60 KB) each: %s\n",
               kTargetBytes, Verdict(allMet));
+  RunSlowTerminals();
   const long peak = SessionPeakKb();
   std::printf(
       "\npeak memory of a session with both diagrams as kitty images at 2400 x 1560:\n"

@@ -1,5 +1,7 @@
 #include "terminal/terminal_colors.h"
 
+#include <array>
+
 namespace antcalc {
 
 namespace {
@@ -8,7 +10,7 @@ namespace {
 // 16-231) and of their grey ramp (232-255).
 constexpr int kCubeLevels[6] = {0, 95, 135, 175, 215, 255};
 
-Rgb PaletteEntry256(int index) {
+constexpr Rgb PaletteEntry256(int index) {
   if (index >= 232) {
     const auto grey = static_cast<std::uint8_t>(8 + 10 * (index - 232));
     return {grey, grey, grey};
@@ -19,19 +21,27 @@ Rgb PaletteEntry256(int index) {
           static_cast<std::uint8_t>(kCubeLevels[cube % 6])};
 }
 
-int Distance(const Rgb& a, const Rgb& b) {
+constexpr int Distance(const Rgb& a, const Rgb& b) {
   const int r = a.Red - b.Red, g = a.Green - b.Green, bl = a.Blue - b.Blue;
   return r * r + g * g + bl * bl;
 }
 
 // Entries 0-15 are left out: they are the user's palette, not fixed colours.
-int Nearest256(const Rgb& color) {
+constexpr int Nearest256(const Rgb& color) {
   int best = 16;
   for (int index = 17; index < 256; ++index)
     if (Distance(PaletteEntry256(index), color) < Distance(PaletteEntry256(best), color))
       best = index;
   return best;
 }
+
+// Every cell of every screen asks: the 16 answers are found when the
+// program is built.
+constexpr std::array<int, 16> kNearest256 = [] {
+  std::array<int, 16> table{};
+  for (std::size_t i = 0; i < table.size(); ++i) table[i] = Nearest256(kPcPalette[i]);
+  return table;
+}();
 
 }  // namespace
 
@@ -43,15 +53,7 @@ short PcToAnsiColor(int pcColor) {
 int TerminalColor(int pcColor, int colorCount) {
   const Rgb& pc = kPcPalette[pcColor & 15];
   if (colorCount >= kDirectColors) return pc.Red << 16 | pc.Green << 8 | pc.Blue;
-  if (colorCount >= 256) {
-    // Every cell of every screen asks: the 16 answers are found once.
-    static const std::array<int, 16> nearest = [] {
-      std::array<int, 16> table{};
-      for (std::size_t i = 0; i < table.size(); ++i) table[i] = Nearest256(kPcPalette[i]);
-      return table;
-    }();
-    return nearest[static_cast<std::size_t>(pcColor & 15)];
-  }
+  if (colorCount >= 256) return kNearest256[static_cast<std::size_t>(pcColor & 15)];
   return PcToAnsiColor(pcColor);
 }
 
