@@ -5,7 +5,7 @@ PREFIX ?= /usr/local
 MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all setup setup-build configure configure-program build program run test bench \
+.PHONY: all setup setup-build configure configure-program build program run test bench plot \
 	test-sanitize fuzz install uninstall deb clean format
 
 all: build
@@ -41,6 +41,13 @@ test: build
 
 bench: build
 	@./$(BUILD)/bench/antcalc_bench
+
+# The bench's figures into build/bench.txt and their plot into
+# docs/performance.png.
+plot: build
+	@sh tools/setup-packages.sh plot
+	@./$(BUILD)/bench/antcalc_bench | tee $(BUILD)/bench.txt
+	@sh tools/plot-performance.sh $(BUILD)/bench.txt docs/performance.png
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer, with a
 # minute of the program fuzzer among them.

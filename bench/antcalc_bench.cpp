@@ -195,7 +195,8 @@ const char* Verdict(bool met) {
 }  // namespace
 }  // namespace antcalc::bench
 
-// With an argument, one part alone: startup, diagrams, stages or tables.
+// With an argument, one part alone: startup, diagrams, stages, tables, or
+// cold (the first diagram in-process only, for a profiler).
 int main(int argc, char** argv) {
   using namespace antcalc::bench;
   signal(SIGPIPE, SIG_IGN);

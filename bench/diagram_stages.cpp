@@ -51,9 +51,11 @@ void RunDiagramStages(bool coldOnly) {
     const std::string png = EncodePalettePng(*image, 0, 0);
     const auto end = std::chrono::steady_clock::now();
     CloseGraphicsDevice();
-    std::printf("cold: draw+scale %.2f ms, png %.2f ms\n",
-                std::chrono::duration<double, std::milli>(scaled - start).count(),
-                std::chrono::duration<double, std::milli>(end - scaled).count());
+    std::printf(
+        "\nthe dish diagram the first time in a process: drawn and scaled to 800 x 500\n"
+        "in %.2f ms, its PNG in %.2f ms\n",
+        std::chrono::duration<double, std::milli>(scaled - start).count(),
+        std::chrono::duration<double, std::milli>(end - scaled).count());
   }
   if (coldOnly) return;
   const double draw = MedianMs([] {
@@ -62,7 +64,7 @@ void RunDiagramStages(bool coldOnly) {
   });
   RenderParabolaDiagram();
   const Picture& picture = CurrentPicture();
-  std::printf("\nthe dish diagram's stages in-process, %d runs each, median\n\n", kRuns);
+  std::printf("\nits stages in-process afterwards, %d runs each, median\n\n", kRuns);
   std::printf("drawing it on the graphics device (640 x 480)  %6.2f ms\n\n", draw);
   std::printf("%12s %10s %10s %10s %10s\n", "pixels", "scale", "sixel", "png", "kitty");
   for (const Size size : kSizes) {

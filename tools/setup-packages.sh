@@ -1,14 +1,17 @@
 #!/bin/sh
 # Installs the Debian packages a step needs, when they are missing: "build"
 # for the program alone, "test" for the tests and the benchmark too, "deb"
-# for the Debian package. Uses sudo only when not already root.
+# for the Debian package, "plot" for the benchmark's plot. Uses sudo only
+# when not already root.
 set -eu
-build="cmake g++ make pkg-config libncurses-dev zlib1g-dev libcairo2-dev"
+build="cmake g++ make pkg-config libncurses-dev libcairo2-dev"
+test="$build zlib1g-dev libsixel-dev libpng-dev googletest libgtest-dev tmux python3 bsdutils nec2c poppler-utils"
 case "${1:-test}" in
   build) packages="$build" ;;
-  test) packages="$build libsixel-dev libpng-dev googletest libgtest-dev tmux python3 bsdutils nec2c poppler-utils" ;;
+  test) packages="$test" ;;
   deb) packages="$build debhelper dpkg-dev fakeroot lintian man-db" ;;
-  *) echo "usage: $0 [build|test|deb]" >&2; exit 2 ;;
+  plot) packages="$test gnuplot-nox" ;;
+  *) echo "usage: $0 [build|test|deb|plot]" >&2; exit 2 ;;
 esac
 missing=""
 for p in $packages; do
