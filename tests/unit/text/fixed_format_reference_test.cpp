@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "reference_value_count.h"
 #include "text/number_text.h"
 
 namespace antcalc {
@@ -58,17 +59,6 @@ std::string Reference(double value, int decimals) {
   return scaled;
 }
 
-// A million in every test run (a tenth under the sanitizers);
-// ANTCALC_REFERENCE_VALUES asks for more.
-int ValueCount() {
-  if (const char* asked = std::getenv("ANTCALC_REFERENCE_VALUES")) return std::atoi(asked);
-#if defined(__SANITIZE_ADDRESS__)
-  return 100'000;
-#else
-  return 1'000'000;
-#endif
-}
-
 TEST(FixedFormatReference, EveryValueGivesTheExactDigits) {
   std::mt19937_64 random(20261222);
   std::uniform_int_distribution<int> places(0, 11);
@@ -76,7 +66,7 @@ TEST(FixedFormatReference, EveryValueGivesTheExactDigits) {
   std::uniform_int_distribution<int> power(-30, 30);
   std::uniform_int_distribution<std::uint64_t> bits;
   int wrong = 0;
-  const int count = ValueCount();
+  const int count = ReferenceValueCount();
   for (int i = 0; i < count && wrong < 10; ++i) {
     double value = 0;
     switch (i % 5) {

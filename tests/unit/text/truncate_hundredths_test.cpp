@@ -10,6 +10,7 @@
 #include <random>
 #include <string_view>
 
+#include "reference_value_count.h"
 #include "text/number_text.h"
 
 namespace antcalc {
@@ -35,22 +36,13 @@ bool Same(double a, double b) {
   return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
 }
 
-int ValueCount() {
-  if (const char* asked = std::getenv("ANTCALC_REFERENCE_VALUES")) return std::atoi(asked);
-#if defined(__SANITIZE_ADDRESS__)
-  return 100'000;
-#else
-  return 1'000'000;
-#endif
-}
-
 TEST(TruncateToHundredths, EveryValueAsThroughItsDecimalText) {
   std::mt19937_64 random(42);
   std::uniform_int_distribution<std::uint64_t> bits;
   std::uniform_real_distribution<double> mantissa(1.0, 10.0);
   std::uniform_int_distribution<int> power(-20, 20);
   int wrong = 0;
-  const int count = ValueCount();
+  const int count = ReferenceValueCount();
   for (int i = 0; i < count && wrong < 10; ++i) {
     double value = 0;
     switch (i % 5) {
