@@ -19,6 +19,7 @@
 #include "diagram_stages.h"
 #include "harness/pty_session.h"
 #include "harness/terminal_model.h"
+#include "spread.h"
 #include "table_bench.h"
 
 namespace antcalc::bench {
@@ -41,12 +42,6 @@ using Clock = std::chrono::steady_clock;
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // The menu is complete when its prompt and bottom frame stand and the
@@ -223,13 +218,13 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  const double ours = Median(antcalcMs), baseline = Median(minimalMs);
-  const double ratio = ours / baseline;
+  const Spread ours = SpreadOf(antcalcMs), baseline = SpreadOf(minimalMs);
+  const double ratio = ours.median / baseline.median;
   std::printf("antcalc on a pty, TERM=xterm-256color, 80 x 25, %d runs each\n\n", kRuns);
-  std::printf("start-up to the drawn menu     %7.2f ms median (min %.2f)\n", ours,
-              *std::min_element(antcalcMs.begin(), antcalcMs.end()));
-  std::printf("plain C ncursesw, same menu    %7.2f ms median (min %.2f)\n", baseline,
-              *std::min_element(minimalMs.begin(), minimalMs.end()));
+  std::printf("start-up to the drawn menu     %7.2f ms median (%.2f to %.2f)\n", ours.median,
+              ours.min, ours.max);
+  std::printf("plain C ncursesw, same menu    %7.2f ms median (%.2f to %.2f)\n", baseline.median,
+              baseline.min, baseline.max);
   std::printf("  ratio %.2f, target at most 1.15: %s\n", ratio, Verdict(ratio <= 1.15));
   std::printf("bytes for the menu from nothing %6zu, target at most 3072: %s\n", first.menuBytes,
               Verdict(first.menuBytes <= 3072));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "harness/fake_terminal.h"
+#include "spread.h"
 
 namespace antcalc::bench {
 namespace {
@@ -102,12 +103,6 @@ long PeakKb(pid_t pid) {
 
 double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // Sixel raster attributes: "Pan;Pad;Ph;Pv right after the 'q'.
@@ -318,12 +313,12 @@ bool RunSlowTerminals() {
       ms.push_back(run.ms);
       shown = shown && run.stillShown;
     }
-    const double median = Median(ms);
-    const bool met = median <= slow.targetMs && shown;
+    const Spread spread = SpreadOf(ms);
+    const bool met = spread.median <= slow.targetMs && shown;
     allMet = allMet && met;
-    std::printf("  %-42s %6.1f ms (min %.1f), at most %.0f, %s: %s\n", slow.name, median,
-                *std::min_element(ms.begin(), ms.end()), slow.targetMs,
-                shown ? "stays up" : "CLOSED BY THE REPLIES", Verdict(met));
+    std::printf("  %-42s %6.1f ms (%.1f to %.1f), at most %.0f, %s: %s\n", slow.name, spread.median,
+                spread.min, spread.max, slow.targetMs, shown ? "stays up" : "CLOSED BY THE REPLIES",
+                Verdict(met));
   }
   return allMet;
 }
@@ -335,8 +330,8 @@ bool RunDiagramBench() {
       "\ndiagrams on the pty, 80 x 25 cells, %d runs each, from the key that opens the\n"
       "diagram (the terminal is asked at that first diagram) to its last byte\n\n",
       kRuns);
-  std::printf("%-5s %-21s %-9s %9s %8s %8s %8s %8s  %-15s %s\n", "", "shown as", "pixels", "median",
-              "min", "target", "bytes", "peak KB", "picture", "");
+  std::printf("%-5s %-21s %-9s %9s %7s %7s %7s %8s %8s  %-15s %s\n", "", "shown as", "pixels",
+              "median", "min", "max", "target", "bytes", "peak KB", "picture", "");
   bool allMet = true;
   for (const DiagramCase& diagram : kDiagrams) {
     for (const WayCase& way : kWays) {
@@ -359,15 +354,15 @@ bool RunDiagramBench() {
           if (i == 0) first = run;
           ms.push_back(run.ms);
         }
-        const double median = Median(ms);
-        const bool met = median <= target && first.bytes <= kTargetBytes;
+        const Spread spread = SpreadOf(ms);
+        const bool met = spread.median <= target && first.bytes <= kTargetBytes;
         allMet = allMet && met;
         std::string picture = way.way == Way::Cells ? "80 x 25 cells"
                                                     : std::to_string(first.width) + " x " +
                                                           std::to_string(first.height) + " px";
-        std::printf("%-5s %-21s %-9s %6.2f ms %8.2f %8.0f %8zu %8ld  %-15s %s\n", diagram.name,
-                    way.name, way.way == Way::Cells ? "-" : pixels.c_str(), median,
-                    *std::min_element(ms.begin(), ms.end()), target, first.bytes, first.peakKb,
+        std::printf("%-5s %-21s %-9s %6.2f ms %7.2f %7.2f %7.0f %8zu %8ld  %-15s %s\n",
+                    diagram.name, way.name, way.way == Way::Cells ? "-" : pixels.c_str(),
+                    spread.median, spread.min, spread.max, target, first.bytes, first.peakKb,
                     picture.c_str(), Verdict(met));
       }
     }

@@ -11,6 +11,7 @@
 #include "app/main_program.h"
 #include "console/printer.h"
 #include "harness/script_front_end.h"
+#include "spread.h"
 
 namespace antcalc::bench {
 
@@ -35,11 +36,6 @@ double TableMs(double diameter, bool printer) {
       .count();
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 }  // namespace
 
 void RunTableBench() {
@@ -51,7 +47,8 @@ void RunTableBench() {
       "\ndepth tables in-process, %d runs each, from the program's start to the first\n"
       "wait after the table (the diagram and the questions included)\n\n",
       kRuns);
-  std::printf("%10s %8s %12s %12s\n", "diameter", "rows", "screen", "printer");
+  std::printf("%10s %8s %12s %12s   %-16s  %s\n", "diameter", "rows", "screen", "printer",
+              "screen range", "printer range");
   bool met = true;
   for (const double diameter : kDiameters) {
     std::vector<double> screen, printer;
@@ -60,10 +57,11 @@ void RunTableBench() {
       std::remove(lpt1.c_str());
       printer.push_back(TableMs(diameter, true));
     }
-    const double s = Median(screen), p = Median(printer);
-    std::printf("%8.0f m %8d %9.2f ms %9.2f ms\n", diameter, static_cast<int>(diameter * 10) + 1, s,
-                p);
-    if (diameter == 2000) met = s <= kTargetMs && p <= kTargetMs;
+    const Spread s = SpreadOf(screen), p = SpreadOf(printer);
+    std::printf("%8.0f m %8d %9.2f ms %9.2f ms   %6.2f to %6.2f  %6.2f to %6.2f\n", diameter,
+                static_cast<int>(diameter * 10) + 1, s.median, p.median, s.min, s.max, p.min,
+                p.max);
+    if (diameter == 2000) met = s.median <= kTargetMs && p.median <= kTargetMs;
   }
   std::printf("  target: the 2000 m table at most %.0f ms on the screen and on paper: %s\n",
               kTargetMs, met ? "met" : "MISSED");
