@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 #include "text/number_text.h"
 #include "text/transliteration.h"
@@ -33,9 +32,10 @@ std::string Fixed(double value, int decimals) {
 }
 
 bool WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (out) return true;
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  bool ok = out != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  if (out != nullptr) ok = std::fclose(out) == 0 && ok;
+  if (ok) return true;
   PrintError("antcalc: kann „" + path + "“ nicht schreiben\n");
   return false;
 }

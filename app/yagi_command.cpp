@@ -4,9 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/batch_arguments.h"
@@ -22,6 +19,18 @@
 namespace antcalc {
 
 namespace {
+
+// A file's bytes; empty where it cannot be read.
+std::string ReadWholeFile(const std::string& path) {
+  std::string bytes;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return bytes;
+  char buffer[65536];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+    bytes.append(buffer, n);
+  std::fclose(file);
+  return bytes;
+}
 
 // The table as the result screen shows it: a length or spacing in five
 // columns with one decimal; each element's spacing from its neighbour on
@@ -88,18 +97,17 @@ int Simulate(const std::string& deck, double diameterMm) {
   }
   char folder[] = "/tmp/antcalc-nec-XXXXXX";
   if (!mkdtemp(folder)) return 1;
-  const std::filesystem::path in = std::filesystem::path(folder) / "yagi.nec";
-  const std::filesystem::path out = std::filesystem::path(folder) / "yagi.out";
-  WriteFile(in.string(), deck);
+  const std::string in = std::string(folder) + "/yagi.nec";
+  const std::string out = std::string(folder) + "/yagi.out";
+  WriteFile(in, deck);
   // The paths are the program's own: nothing from outside enters the command.
-  const std::string command =
-      "nec2c -i '" + in.string() + "' -o '" + out.string() + "' >/dev/null 2>&1";
+  const std::string command = "nec2c -i '" + in + "' -o '" + out + "' >/dev/null 2>&1";
   const int status = std::system(command.c_str());
-  std::ifstream result(out);
-  std::stringstream text;
-  text << result.rdbuf();
-  std::filesystem::remove_all(folder);
-  const std::vector<NecPoint> points = ReadNecOutput(text.str());
+  const std::string text = ReadWholeFile(out);
+  std::remove(in.c_str());
+  std::remove(out.c_str());
+  rmdir(folder);
+  const std::vector<NecPoint> points = ReadNecOutput(text);
   if (status != 0 || points.size() != static_cast<std::size_t>(kNecSweepSteps)) {
     PrintError("antcalc: nec2c hat das Modell nicht berechnet\n");
     return 1;

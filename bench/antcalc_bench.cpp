@@ -33,7 +33,9 @@ using harness::TerminalModel;
 using harness::Type;
 
 constexpr int kColumns = antcalc::kScreenColumns, kRows = antcalc::kScreenRows;
-constexpr int kRuns = 50;      // start-up varies by a few tenths of a ms
+// Start-up varies by a few tenths of a ms from run to run: many runs make a
+// steady median.
+constexpr int kRuns = 300;
 constexpr int kQuietMs = 100;  // silence that counts as "nothing more to come"
 constexpr int kGiveUpMs = 5000;
 constexpr int kPromptColumn = 52, kPromptRow = 11;  // (53, 12), 0-based
@@ -91,14 +93,21 @@ struct AntcalcRun {
   std::string echoBytes;
 };
 
-AntcalcRun RunAntcalc() {
+// With `traffic`, also the menu's bytes and an echoed key's; else the
+// program is ended as soon as its menu stands.
+AntcalcRun RunAntcalc(bool traffic, const char* binary = ANTCALC_BINARY) {
   AntcalcRun run;
   TerminalModel screen(kColumns, kRows);
   std::string bytes;
   const auto start = Clock::now();
-  PtySession session = Spawn(ANTCALC_BINARY, kColumns, kRows);
+  PtySession session = Spawn(binary, kColumns, kRows);
   if (ReadUntil(session, screen, bytes, MenuDrawn)) {
     run.startupMs = MillisecondsSince(start);
+    if (!traffic) {
+      run.ok = true;
+      Finish(session);  // the terminal hangs up: the program ends
+      return run;
+    }
     ReadUntilQuiet(session, screen, bytes);
     run.menuBytes = bytes.size();
     Type(session, "5");
@@ -187,11 +196,37 @@ const char* Verdict(bool met) {
   return met ? "met" : "MISSED";
 }
 
+// This build's start-up against another build of antcalc, both against the
+// plain C program, in turns: how much a change gained.
+int CompareStartup(const char* other) {
+  std::vector<double> ours, theirs, minimal;
+  for (int i = 0; i < kRuns; ++i) {
+    bool ok = false;
+    // Each first in every other round.
+    const AntcalcRun b1 = i % 2 ? RunAntcalc(false, other) : AntcalcRun{true};
+    const AntcalcRun a = RunAntcalc(false);
+    const AntcalcRun b = i % 2 ? b1 : RunAntcalc(false, other);
+    minimal.push_back(RunMinimal(ok));
+    if (!a.ok || !b.ok || !ok) {
+      std::fprintf(stderr, "a program did not draw its menu (run %d)\n", i + 1);
+      return 1;
+    }
+    ours.push_back(a.startupMs);
+    theirs.push_back(b.startupMs);
+  }
+  const double baseline = SpreadOf(minimal).median;
+  const double a = SpreadOf(ours).median, b = SpreadOf(theirs).median;
+  std::printf("this build %.2f ms, ratio %.3f\n%s %.2f ms, ratio %.3f\n", a, a / baseline, other, b,
+              b / baseline);
+  return 0;
+}
+
 }  // namespace
 }  // namespace antcalc::bench
 
 // With an argument, one part alone: startup, diagrams, stages, tables, or
-// cold (the first diagram in-process only, for a profiler).
+// cold (the first diagram in-process only, for a profiler); "startup-vs
+// OTHER" compares this build's start-up with another build's.
 int main(int argc, char** argv) {
   using namespace antcalc::bench;
   signal(SIGPIPE, SIG_IGN);
@@ -200,19 +235,22 @@ int main(int argc, char** argv) {
   if (only == "stages") return RunDiagramStages(), 0;
   if (only == "cold") return RunDiagramStages(true), 0;
   if (only == "tables") return RunTableBench(), 0;
+  if (only == "startup-vs" && argc > 2) return CompareStartup(argv[2]);
   std::vector<double> antcalcMs, minimalMs;
   AntcalcRun first;
-  // Interleaved, so both see the same machine load.
+  // Interleaved, so both see the same machine load, and each first in every
+  // other round, so neither gains from what the other left warm.
   for (int i = 0; i < kRuns; ++i) {
-    const AntcalcRun run = RunAntcalc();
+    bool ok = false;
+    if (i % 2) minimalMs.push_back(RunMinimal(ok));
+    const AntcalcRun run = RunAntcalc(i == 0);
     if (!run.ok) {
       std::fprintf(stderr, "antcalc did not draw its menu on the pty (run %d)\n", i + 1);
       return 1;
     }
     if (i == 0) first = run;
     antcalcMs.push_back(run.startupMs);
-    bool ok = false;
-    minimalMs.push_back(RunMinimal(ok));
+    if (i % 2 == 0) minimalMs.push_back(RunMinimal(ok));
     if (!ok) {
       std::fprintf(stderr, "the minimal ncursesw program failed (run %d)\n", i + 1);
       return 1;

@@ -49,8 +49,10 @@ void SetWindow(int left, int top, int right, int bottom) {
 }
 
 static void BlankRow(const TextWindow& w, int absoluteRow, Attribute attribute) {
-  for (int x = w.left; x <= w.right; ++x)
-    Console().screen.Put(x - 1, absoluteRow - 1, Cell{' ', attribute});
+  if (absoluteRow < 1 || absoluteRow > kScreenRows) return;
+  auto& row = Console().screen.cells[static_cast<std::size_t>(absoluteRow - 1)];
+  const int left = std::max(w.left, 1), right = std::min(w.right, kScreenColumns);
+  for (int x = left; x <= right; ++x) row[static_cast<std::size_t>(x - 1)] = Cell{' ', attribute};
 }
 
 void ClearWindow() {

@@ -48,6 +48,7 @@ void CursesFrontEnd::Present(const ScreenBuffer& screen) {
 void CursesFrontEnd::Draw() {
   grid_.ChooseRestingColors(shown_);
   if (tooSmall_) {
+    grid_.Forget();
     DrawSizeNotice();
   } else if (picture_) {
     pictures_.Show(*picture_, grid_, keys_);
@@ -63,6 +64,7 @@ void CursesFrontEnd::Resize() {
   struct winsize size {};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
     resizeterm(size.ws_row, size.ws_col);
+  grid_.Forget();
   tooSmall_ = TerminalTooSmall();
   // The terminal may have moved or cut what it showed: draw it all again,
   // an image too (a kitty image outlives a clear, so it goes first).

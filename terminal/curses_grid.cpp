@@ -1,6 +1,7 @@
 #include "terminal/curses_grid.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cwchar>
 
 #include "terminal/ncurses_wide.h"
@@ -99,6 +100,15 @@ Rendition CursesGrid::LookOf(const Cell& cell) const {
 }
 
 void CursesGrid::DrawScreen(const ScreenBuffer& screen) {
+  if (fresh_) {
+    // A new ncurses screen holds blanks in pair 0, the resting colours.
+    fresh_ = false;
+    cchar_t blank;
+    const wchar_t space[2] = {L' ', L'\0'};
+    SetCell(blank, space, A_NORMAL, 0);
+    for (auto& row : drawn_) row.fill(blank);
+    drawnKnown_ = true;
+  }
   cchar_t line[kScreenColumns];
   for (int row = 0; row < kScreenRows; ++row) {
     for (int column = 0; column < kScreenColumns; ++column) {
@@ -114,8 +124,25 @@ void CursesGrid::DrawScreen(const ScreenBuffer& screen) {
       const Rendition r = LookOf(cell);
       ToCchar(cell, r, PairOf(r), line[column]);
     }
-    mvwadd_wchnstr(stdscr, row, 0, line, kScreenColumns);
+    // The runs of cells that changed.
+    auto& drawn = drawn_[static_cast<std::size_t>(row)];
+    const auto same = [&](int column) {
+      return drawnKnown_ && std::memcmp(&line[column], &drawn[static_cast<std::size_t>(column)],
+                                        sizeof line[0]) == 0;
+    };
+    for (int column = 0; column < kScreenColumns;) {
+      if (same(column)) {
+        ++column;
+        continue;
+      }
+      int end = column + 1;
+      while (end < kScreenColumns && !same(end)) ++end;
+      mvwadd_wchnstr(stdscr, row, column, &line[column], end - column);
+      std::copy(&line[column], &line[end], drawn.begin() + column);
+      column = end;
+    }
   }
+  drawnKnown_ = true;
   // Beyond the 80 x 25 grid the terminal stays black, like a monitor's border.
   if (COLS > kScreenColumns || LINES > kScreenRows) {
     const Cell black{' ', 0x00};
@@ -131,6 +158,7 @@ void CursesGrid::DrawScreen(const ScreenBuffer& screen) {
 }
 
 void CursesGrid::DrawCells(const PictureCells& cells) {
+  drawnKnown_ = false;
   for (int row = 0; row < kScreenRows; ++row)
     for (int column = 0; column < kScreenColumns; ++column) {
       const PictureCell& cell = cells[row][column];

@@ -3,9 +3,11 @@
 // what changed at the next refresh.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "console/screen_buffer.h"
+#include "terminal/ncurses_wide.h"
 #include "terminal/picture_cells.h"
 #include "terminal/terminal_colors.h"
 
@@ -24,9 +26,13 @@ class CursesGrid {
   // rests in, which it returns to after every update.
   void ChooseRestingColors(const ScreenBuffer& screen);
 
-  // The screen's cells, the border, and the cursor at its place.
+  // The screen's cells, the border, and the cursor at its place. Only the
+  // cells that differ from what the grid last drew go to ncurses.
   void DrawScreen(const ScreenBuffer& screen);
   void DrawCells(const PictureCells& cells);
+  // Something else drew on the ncurses screen (a notice, a resize): the
+  // next DrawScreen draws every cell.
+  void Forget() { drawnKnown_ = false; }
 
  private:
   struct ColorPair {
@@ -42,6 +48,10 @@ class CursesGrid {
   int colorCount_ = 0;
   std::vector<ColorPair> pairs_;  // index = ncurses pair number
   ColorPair resting_{7, 0};       // pair 0: the colours ncurses returns to
+  // The grid's cells as last drawn; ncurses starts with blanks in pair 0.
+  std::array<std::array<cchar_t, kScreenColumns>, kScreenRows> drawn_{};
+  bool drawnKnown_ = false;
+  bool fresh_ = true;  // nothing drawn yet
 };
 
 }  // namespace antcalc

@@ -86,11 +86,8 @@ extern "C" void NoteSignal(int signal) {
 }
 
 void InstallSignals() {
-  if (pipe(signalPipe) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
-  for (int fd : signalPipe) {
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-    fcntl(fd, F_SETFD, FD_CLOEXEC);
-  }
+  if (pipe2(signalPipe, O_NONBLOCK | O_CLOEXEC) != 0)
+    throw std::system_error(errno, std::generic_category(), "pipe");
   struct sigaction action {};
   action.sa_handler = NoteSignal;
   sigemptyset(&action.sa_mask);
@@ -120,6 +117,7 @@ void UninstallSignals() {
 // ncurses writes UTF-8 only under a UTF-8 locale; the screen holds box
 // drawing and umlauts whatever the user's locale says.
 void UseUtf8Locale() {
+  if (std::string_view(nl_langinfo(CODESET)) == "UTF-8") return;  // main has set it up
   std::setlocale(LC_ALL, "");
   const std::string_view codeset = nl_langinfo(CODESET);
   if (codeset != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
@@ -148,39 +146,52 @@ bool HasCapability(const char* name) {
   return value != nullptr && value != reinterpret_cast<const char*>(-1);
 }
 
-// Refuses a terminal that cannot be used before anything is written to it:
-// taking it over would first send it bytes it may not understand.
-void CheckTerminal() {
+const char* TermName() {
   const char* term = std::getenv("TERM");
-  if (term == nullptr || *term == '\0')
+  return term != nullptr ? term : "";
+}
+
+void RequireTermName() {
+  if (*TermName() == '\0')
     throw TerminalUnavailable(
         "TERM ist nicht gesetzt – bitte den Terminaltyp angeben, z.B. "
         "TERM=xterm-256color.");
+}
+
+const char* const kCannotPlaceCursor =
+    "dieses Terminal kann den Cursor nicht setzen (TERM prüfen, z.B. xterm-256color).";
+
+// Why ncurses refused the terminal: not in the terminal database, or known
+// and unable to place the cursor.
+TerminalUnavailable RefusalOf() {
   int error = 0;
-  if (setupterm(term, STDOUT_FILENO, &error) != OK)
-    throw TerminalUnavailable(std::string("das Terminal „") + term +
-                              "“ ist unbekannt (TERM prüfen).");
-  const bool canPlaceCursor = HasCapability("cup");
+  if (setupterm(TermName(), STDOUT_FILENO, &error) != OK)
+    return TerminalUnavailable(std::string("das Terminal „") + TermName() +
+                               "“ ist unbekannt (TERM prüfen).");
   del_curterm(cur_term);
-  if (!canPlaceCursor)
-    throw TerminalUnavailable(
-        "dieses Terminal kann den Cursor nicht setzen (TERM prüfen, z.B. xterm-256color).");
+  return TerminalUnavailable(kCannotPlaceCursor);
 }
 
 }  // namespace
 
 TerminalSession::TerminalSession() {
   UseUtf8Locale();
-  CheckTerminal();
+  RequireTermName();
   termiosSaved_ = tcgetattr(STDIN_FILENO, &savedTermios_) == 0;
   // Before newterm, so ncurses keeps its own handlers off these signals.
   InstallSignals();
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
     UninstallSignals();
-    const char* term = std::getenv("TERM");
-    throw TerminalUnavailable(std::string("das Terminal „") + (term ? term : "") +
-                              "“ ist unbekannt (TERM prüfen).");
+    throw RefusalOf();
+  }
+  // A terminal that cannot place the cursor is refused before anything is
+  // written to it: newterm only buffers its set-up sequences, and the
+  // screen is left as it is, never flushed, as the program ends.
+  if (!HasCapability("cup")) {
+    UninstallSignals();
+    if (termiosSaved_) tcsetattr(STDIN_FILENO, TCSANOW, &savedTermios_);
+    throw TerminalUnavailable(kCannotPlaceCursor);
   }
   screen_ = screen;
   active_ = true;

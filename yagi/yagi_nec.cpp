@@ -3,7 +3,8 @@
 #include <cmath>
 #include <complex>
 #include <cstdio>
-#include <sstream>
+#include <cstdlib>
+#include <initializer_list>
 
 namespace antcalc {
 
@@ -49,18 +50,43 @@ std::string YagiNecDeck(const YagiData& data, double elementDiameterMm) {
   return deck;
 }
 
+namespace {
+
+// Reads whitespace-separated numbers from `text` into `values`, the first
+// `wholeCount` of them as whole numbers: false as soon as one is missing.
+bool ReadNumbers(const std::string& text, std::initializer_list<double*> values, int wholeCount) {
+  const char* at = text.c_str();
+  int index = 0;
+  for (double* value : values) {
+    char* end = nullptr;
+    if (index++ < wholeCount) {
+      const long number = std::strtol(at, &end, 10);
+      *value = static_cast<double>(number);
+    } else {
+      *value = std::strtod(at, &end);
+    }
+    if (end == at) return false;
+    at = end;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::vector<NecPoint> ReadNecOutput(const std::string& output) {
   std::vector<NecPoint> points;
-  std::istringstream in(output);
-  std::string line;
   NecPoint point;
   enum class Section { None, Input, Pattern } section = Section::None;
   int patternLines = 0;
-  while (std::getline(in, line)) {
+  for (std::size_t start = 0; start < output.size();) {
+    std::size_t end = output.find('\n', start);
+    if (end == std::string::npos) end = output.size();
+    const std::string line = output.substr(start, end - start);
+    start = end + 1;
     if (line.find("FREQUENCY=") != std::string::npos ||
         line.find("FREQUENCY :") != std::string::npos) {
       const std::size_t at = line.find_first_of("0123456789", line.find("FREQUENCY"));
-      if (at != std::string::npos) point.frequencyMhz = std::stod(line.substr(at));
+      if (at != std::string::npos) point.frequencyMhz = std::strtod(line.c_str() + at, nullptr);
     }
     if (line.find("ANTENNA INPUT PARAMETERS") != std::string::npos) {
       section = Section::Input;
@@ -71,12 +97,11 @@ std::vector<NecPoint> ReadNecOutput(const std::string& output) {
       patternLines = 0;
       continue;
     }
-    std::istringstream fields(line);
     if (section == Section::Input) {
       // TAG SEG V(re im) I(re im) Z(re im) Y(re im) POWER
-      int tag = 0, segment = 0;
+      double tag = 0, segment = 0;
       double v[2], c[2], z[2];
-      if (fields >> tag >> segment >> v[0] >> v[1] >> c[0] >> c[1] >> z[0] >> z[1]) {
+      if (ReadNumbers(line, {&tag, &segment, &v[0], &v[1], &c[0], &c[1], &z[0], &z[1]}, 2)) {
         point.resistance = z[0];
         point.reactance = z[1];
         section = Section::None;
@@ -84,7 +109,7 @@ std::vector<NecPoint> ReadNecOutput(const std::string& output) {
     } else if (section == Section::Pattern) {
       // THETA PHI VERT HOR TOTAL (dB) ...
       double theta = 0, phi = 0, vertical = 0, horizontal = 0, total = 0;
-      if (fields >> theta >> phi >> vertical >> horizontal >> total) {
+      if (ReadNumbers(line, {&theta, &phi, &vertical, &horizontal, &total}, 0)) {
         if (std::fabs(phi) < 1)
           point.forwardGainDbi = total;
         else
