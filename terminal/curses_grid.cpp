@@ -100,49 +100,48 @@ Rendition CursesGrid::LookOf(const Cell& cell) const {
 }
 
 void CursesGrid::DrawScreen(const ScreenBuffer& screen) {
+  cchar_t blank;  // what a new ncurses screen holds
   if (fresh_) {
-    // A new ncurses screen holds blanks in pair 0, the resting colours.
-    fresh_ = false;
-    cchar_t blank;
     const wchar_t space[2] = {L' ', L'\0'};
     SetCell(blank, space, A_NORMAL, 0);
-    for (auto& row : drawn_) row.fill(blank);
-    drawnKnown_ = true;
   }
   cchar_t line[kScreenColumns];
   for (int row = 0; row < kScreenRows; ++row) {
+    bool changed[kScreenColumns];
+    bool previousMade = false;  // line[column - 1] holds the cell before
     for (int column = 0; column < kScreenColumns; ++column) {
       const Cell& cell = screen.At(column, row);
+      changed[column] = !drawnKnown_ || !(drawn_.At(column, row) == cell);
+      if (!changed[column]) {
+        previousMade = false;
+        continue;
+      }
       // Runs of the same cell, blanks and frame lines mostly, are looked up
       // once.
-      if (column > 0) {
-        if (screen.At(column - 1, row) == cell) {
-          line[column] = line[column - 1];
-          continue;
-        }
+      if (previousMade && screen.At(column - 1, row) == cell) {
+        line[column] = line[column - 1];
+      } else {
+        const Rendition r = LookOf(cell);
+        ToCchar(cell, r, PairOf(r), line[column]);
       }
-      const Rendition r = LookOf(cell);
-      ToCchar(cell, r, PairOf(r), line[column]);
+      previousMade = true;
+      if (fresh_) changed[column] = std::memcmp(&line[column], &blank, sizeof blank) != 0;
     }
     // The runs of cells that changed.
-    auto& drawn = drawn_[static_cast<std::size_t>(row)];
-    const auto same = [&](int column) {
-      return drawnKnown_ && std::memcmp(&line[column], &drawn[static_cast<std::size_t>(column)],
-                                        sizeof line[0]) == 0;
-    };
     for (int column = 0; column < kScreenColumns;) {
-      if (same(column)) {
+      if (!changed[column]) {
         ++column;
         continue;
       }
       int end = column + 1;
-      while (end < kScreenColumns && !same(end)) ++end;
+      while (end < kScreenColumns && changed[end]) ++end;
       mvwadd_wchnstr(stdscr, row, column, &line[column], end - column);
-      std::copy(&line[column], &line[end], drawn.begin() + column);
       column = end;
     }
   }
+  drawn_ = screen;
   drawnKnown_ = true;
+  fresh_ = false;
   // Beyond the 80 x 25 grid the terminal stays black, like a monitor's border.
   if (COLS > kScreenColumns || LINES > kScreenRows) {
     const Cell black{' ', 0x00};

@@ -3,11 +3,9 @@
 // what changed at the next refresh.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "console/screen_buffer.h"
-#include "terminal/ncurses_wide.h"
 #include "terminal/picture_cells.h"
 #include "terminal/terminal_colors.h"
 
@@ -48,10 +46,12 @@ class CursesGrid {
   int colorCount_ = 0;
   std::vector<ColorPair> pairs_;  // index = ncurses pair number
   ColorPair resting_{7, 0};       // pair 0: the colours ncurses returns to
-  // The grid's cells as last drawn; ncurses starts with blanks in pair 0.
-  std::array<std::array<cchar_t, kScreenColumns>, kScreenRows> drawn_{};
+  // The grid's cells as last drawn (the same cell always looks the same once
+  // the resting colours are chosen); before the first drawing, ncurses
+  // holds blanks in pair 0.
+  ScreenBuffer drawn_;
   bool drawnKnown_ = false;
-  bool fresh_ = true;  // nothing drawn yet
+  bool fresh_ = true;
 };
 
 }  // namespace antcalc
