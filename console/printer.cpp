@@ -113,7 +113,14 @@ void OpenPrinter() {
 
 void ClosePrinter() {
   if (printerFd < 0) return;
-  if (!pendingLine.empty()) SendPendingLine();
+  if (!pendingLine.empty()) {
+    try {
+      SendPendingLine();
+    } catch (const PrinterFailure&) {
+      AbandonPrinter();  // the channel closes whatever its last line met
+      throw;
+    }
+  }
   int fd = printerFd;
   printerFd = -1;
   if (::close(fd) != 0 && errno != EINTR) throw PrinterFailure{kPrinterWriteFault};

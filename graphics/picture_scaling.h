@@ -61,7 +61,7 @@ std::optional<std::vector<PlacedText>> PlaceTexts(const Picture& picture,
 std::optional<FrameBuffer> ScalePicture(const Picture& picture, int width, int height);
 
 // The same made a row at a time, as an encoder takes it: a large picture
-// is never held whole. The rows read `picture`, which must outlive them.
+// is never held at a byte a pixel. The rows read `picture`, which must outlive them.
 std::optional<PixelRows> ScalePictureRows(const Picture& picture, int width, int height);
 
 }  // namespace antcalc

@@ -1,5 +1,6 @@
 // A picture handed over a row at a time, so that whoever encodes it need not
-// hold it whole: a large picture costs a row of memory, not a frame.
+// hold it at a byte a pixel: the sixel encoder keeps six rows, the PNG
+// writer its packed rows at half a byte a pixel.
 #pragma once
 
 #include <array>

@@ -196,7 +196,7 @@ bool PictureDisplay::SendImage(const Picture& picture, int colorCount, KeyReader
   const ImageSize size = FitImage(columns, rows, cell, sixel ? graphics_.sixelWidth : 0,
                                   sixel ? graphics_.sixelHeight : 0);
   // Made a row at a time as it is encoded: a large picture is never held
-  // whole.
+  // at a byte a pixel.
   std::optional<PixelRows> image = ScalePictureRows(picture, size.width, size.height);
   if (!image) return false;
   // The colours the text screen shows, so the picture matches it.

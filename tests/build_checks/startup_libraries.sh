@@ -3,7 +3,7 @@
 # made (the sanitizers add their own runtimes). A new library linked in
 # unawares slows every start.
 binary=$1
-allowed='^(libncursesw|libtinfo|libm|libc|ld-linux-x86-64|libasan|libubsan)\.so'
+allowed='^(libncursesw|libtinfo|libm|libc|ld-linux[-a-z0-9_]*|ld64|libasan|libubsan)\.so'
 needed=$(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 [[ -n "$needed" ]] || { echo "no NEEDED entries read from $binary"; exit 1; }
 status=0

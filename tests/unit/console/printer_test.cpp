@@ -92,6 +92,14 @@ TEST_F(PrinterTest, AFullDiskIsAWriteFault) {
             kPrinterWriteFault);
 }
 
+TEST_F(PrinterTest, ALastLineThatFailsStillClosesTheChannel) {
+  PrinterPath() = "/dev/full";
+  OpenPrinter();
+  PrinterWriteText("x");
+  EXPECT_EQ(FailureOf(ClosePrinter), kPrinterWriteFault);
+  EXPECT_EQ(FailureOf([] { PrinterWriteText("y"); }), kPrinterGeneralFailure);
+}
+
 TEST_F(PrinterTest, APipeWhoseReaderLeftIsAWriteFault) {
   ASSERT_EQ(::mkfifo(PrinterPath().c_str(), 0600), 0);
   int reader = ::open(PrinterPath().c_str(), O_RDONLY | O_NONBLOCK);
