@@ -157,7 +157,7 @@ void CursesGrid::DrawScreen(const ScreenBuffer& screen) {
 }
 
 void CursesGrid::DrawCells(const PictureCells& cells) {
-  drawnKnown_ = false;
+  Forget();
   for (int row = 0; row < kScreenRows; ++row)
     for (int column = 0; column < kScreenColumns; ++column) {
       const PictureCell& cell = cells[row][column];

@@ -30,7 +30,7 @@ class CursesGrid {
   void DrawCells(const PictureCells& cells);
   // Something else drew on the ncurses screen (a notice, a resize): the
   // next DrawScreen draws every cell.
-  void Forget() { drawnKnown_ = false; }
+  void Forget() { drawnKnown_ = fresh_ = false; }
 
  private:
   struct ColorPair {

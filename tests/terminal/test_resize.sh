@@ -10,6 +10,9 @@ t send-keys 9 Enter
 t resize-window -x 100 -y 30
 wait_for_text " Programm beenden ? "
 [[ "$(row 1)" == "╔$(printf '═%.0s' {1..77})╗"* ]] || fail "the screen is not drawn at the top left"
+# Every cell of the screen is drawn over the notice, the blank ones too.
+expected="║                  ║         Programm beenden ?            ║                  ║"
+[[ "$(row 10)" == "$expected"* ]] || fail "the notice shows through the screen: $(row 10)"
 t resize-window -x 79 -y 25
 wait_for_text "Das Fenster ist zu klein"
 t send-keys j
