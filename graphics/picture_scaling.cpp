@@ -193,13 +193,18 @@ void DrawTextRow(const RowMaking& making, int y, std::uint8_t* out) {
       const std::uint8_t* row = glyphs.Glyphs + (code * glyphs.Height + fontRow) * bytesPerRow;
       for (int byte = 0; byte < bytesPerRow; ++byte)
         for (unsigned bits = row[byte]; bits != 0; bits &= bits - 1) {
-          const int x = 8 * byte + 7 - (31 - std::countl_zero(bits & -bits));
+          const int x = 8 * byte + 7 - std::countr_zero(bits);  // bit 7 is leftmost
           if (x >= glyphs.Width) continue;
           for (int k = 0; k < font.Enlarge; ++k)
             put(place.Lefts[i] + x * font.Enlarge + k, place.Text->Color);
         }
     }
   }
+}
+
+// A picture made without the device has no separate lines.
+const FrameBuffer& LinesOf(const Picture& picture) {
+  return picture.lines.Width > 0 ? picture.lines : picture.frame;
 }
 
 }  // namespace
@@ -212,8 +217,7 @@ std::optional<std::vector<PlacedText>> PlaceTexts(const Picture& picture,
 }
 
 std::optional<PixelRows> ScalePictureRows(const Picture& picture, int width, int height) {
-  // A picture made without the device has no separate lines.
-  const FrameBuffer& lines = picture.lines.Width > 0 ? picture.lines : picture.frame;
+  const FrameBuffer& lines = LinesOf(picture);
   auto making = std::make_shared<RowMaking>(lines, width, height);
   std::optional<std::vector<PlacedText>> texts =
       PlaceTextsWith(picture, width, height, [&](const PixelBox& box) {
@@ -232,8 +236,7 @@ std::optional<PixelRows> ScalePictureRows(const Picture& picture, int width, int
 std::optional<FrameBuffer> ScalePicture(const Picture& picture, int width, int height) {
   const std::optional<PixelRows> rows = ScalePictureRows(picture, width, height);
   if (!rows) return std::nullopt;
-  const FrameBuffer& lines = picture.lines.Width > 0 ? picture.lines : picture.frame;
-  return CollectRows(*rows, lines.Background);
+  return CollectRows(*rows, LinesOf(picture).Background);
 }
 
 }  // namespace antcalc

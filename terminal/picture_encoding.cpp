@@ -84,6 +84,14 @@ std::string EncodeSixel(const PixelRows& rows) {
       first[color] = std::min(first[color], from);
       last[color] = std::max(last[color], to);
     };
+    // One column's pixels into its colours' sixels.
+    const auto paint = [&](std::size_t column) {
+      for (int row = 0; row < height; ++row) {
+        const std::size_t color = band[static_cast<std::size_t>(row) * columns + column] & 15u;
+        sixels[color * columns + column] |= static_cast<std::uint8_t>(1 << row);
+        mark(color, static_cast<int>(column), static_cast<int>(column));
+      }
+    };
     std::size_t x = 0;
     // Eight columns of one colour top to bottom, as most of a picture is,
     // at a time; the others pixel by pixel.
@@ -103,19 +111,9 @@ std::string EncodeSixel(const PixelRows& rows) {
         mark(color, static_cast<int>(x), static_cast<int>(x) + 7);
         continue;
       }
-      for (std::size_t column = x; column < x + 8; ++column)
-        for (int row = 0; row < height; ++row) {
-          const std::size_t color = band[static_cast<std::size_t>(row) * columns + column] & 15u;
-          sixels[color * columns + column] |= static_cast<std::uint8_t>(1 << row);
-          mark(color, static_cast<int>(column), static_cast<int>(column));
-        }
+      for (std::size_t column = x; column < x + 8; ++column) paint(column);
     }
-    for (; x < columns; ++x)
-      for (int row = 0; row < height; ++row) {
-        const std::size_t color = band[static_cast<std::size_t>(row) * columns + x] & 15u;
-        sixels[color * columns + x] |= static_cast<std::uint8_t>(1 << row);
-        mark(color, static_cast<int>(x), static_cast<int>(x));
-      }
+    for (; x < columns; ++x) paint(x);
     bool firstColor = true;
     for (std::size_t color = 0; color < 16; ++color) {
       if (last[color] < 0) continue;
