@@ -8,13 +8,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string_view>
+#include <vector>
 
 #include "app/message_text.h"
 
@@ -168,38 +171,6 @@ Spawned Spawn(const std::string& program, const std::string& folder, const HeldS
   return spawned;
 }
 
-// How the wait for the child ended.
-struct Waited {
-  bool exited = false;  // reaped, with `status`
-  int status = 0;
-  int signal = 0;  // an ending signal arrived
-};
-
-// Waits until the child ends, an ending signal arrives or the time is up
-// (neither exited nor a signal).
-Waited WaitForChild(pid_t pid, const HeldSignals& signals, int timeoutSeconds) {
-  Waited waited;
-  const double deadline = Now() + timeoutSeconds;
-  for (;;) {
-    const double left = deadline - Now();
-    if (left <= 0) return waited;
-    timespec wait{};
-    wait.tv_sec = static_cast<time_t>(left);
-    wait.tv_nsec = static_cast<long>((left - static_cast<double>(wait.tv_sec)) * 1e9);
-    const int signal = sigtimedwait(&signals.held, nullptr, &wait);
-    if (signal == SIGCHLD) {
-      if (waitpid(pid, &waited.status, WNOHANG) == pid) {
-        waited.exited = true;
-        return waited;
-      }
-    } else if (signal > 0) {
-      waited.signal = signal;
-      return waited;
-    }
-    // EAGAIN: the time is up, as the loop's test finds; EINTR: again.
-  }
-}
-
 // Where the private folder is made: TMPDIR, else /tmp.
 std::string TemporaryBase() {
   const char* tmpdir = std::getenv("TMPDIR");
@@ -225,53 +196,77 @@ bool Nec2cInstalled() {
   return !FindOnPath("nec2c").empty();
 }
 
-NecChildRun RunNecChild(const std::string& deck, int timeoutSeconds) {
-  NecChildRun run;
-  const std::string program = FindOnPath("nec2c");
-  if (program.empty()) {
-    run.failure = {std::string(kNec2cMissing)};
-    return run;
-  }
-  HeldSignals signals;
-  const std::string base = TemporaryBase();
-  std::string folder = base + (base.back() == '/' ? "" : "/") + "antcalc-nec-XXXXXX";
-  if (mkdtemp(folder.data()) == nullptr) {
+namespace {
+
+// One deck on its way through nec2c.
+struct Child {
+  const std::string* deck = nullptr;
+  std::string folder;
+  pid_t pid = -1;
+  double deadline = 0;
+  bool running = false;
+  bool exited = false;  // reaped, with `status`
+  int status = 0;
+};
+
+// Makes the child's folder, writes its deck and starts nec2c there; a
+// failure goes into `run`.
+void StartChild(Child& child, const std::string& program, const std::string& base,
+                const HeldSignals& signals, int timeoutSeconds, NecChildRun& run) {
+  child.folder = base + (base.back() == '/' ? "" : "/") + "antcalc-nec-XXXXXX";
+  if (mkdtemp(child.folder.data()) == nullptr) {
     run.failure = CannotMakeFolder(base, errno);
-    return run;
+    child.folder.clear();
+    return;
   }
-  if (!WriteAll(folder + "/yagi.nec", deck)) {
-    run.failure = {"TMPDIR „", base, "“: " + SystemReason(errno)};
-    RemoveFolder(folder);
-    return run;
+  if (!WriteAll(child.folder + "/yagi.nec", *child.deck)) {
+    run.failure = CannotMakeFolder(base, errno);
+    return;
   }
-  const Spawned spawned = Spawn(program, folder, signals);
+  const Spawned spawned = Spawn(program, child.folder, signals);
   if (spawned.error != 0) {
     run.failure = {"kann nec2c nicht starten: " + SystemReason(spawned.error)};
-    RemoveFolder(folder);
-    return run;
+    return;
   }
-  const Waited waited = WaitForChild(spawned.pid, signals, timeoutSeconds);
-  // The whole group, also what nec2c (or a script in its place) started.
-  kill(-spawned.pid, SIGKILL);
-  int status = waited.status;
-  if (!waited.exited)
-    while (waitpid(spawned.pid, &status, 0) < 0 && errno == EINTR) {
+  child.pid = spawned.pid;
+  child.running = true;
+  child.deadline = Now() + timeoutSeconds;
+}
+
+// Kills the child's whole group (also what nec2c, or a script in its place,
+// started) and reaps it.
+void StopChild(Child& child) {
+  if (child.pid <= 0) return;
+  kill(-child.pid, SIGKILL);
+  if (!child.exited)
+    while (waitpid(child.pid, &child.status, 0) < 0 && errno == EINTR) {
     }
-  if (waited.exited && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-    run.output = ReadAll(folder + "/yagi.out");
+  child.pid = -1;
+  child.running = false;
+}
+
+// What an ended child gives: its output, or why none; its folder removed.
+void FinishChild(Child& child, const std::string& base, int timeoutSeconds, NecChildRun& run) {
+  const bool timedOut = child.running && !child.exited;
+  StopChild(child);
+  if (child.folder.empty()) return;
+  const int status = child.status;
+  if (child.exited && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+    run.output = ReadAll(child.folder + "/yagi.out");
     run.ok = true;
   }
   // nec2c does not check its writes: output without its last line ("TOTAL
   // RUN TIME") on a file system it filled is the folder's fault, not nec2c's.
   struct statvfs space {};
   const bool full =
-      statvfs(folder.c_str(), &space) == 0 && space.f_bavail == 0 &&
+      statvfs(child.folder.c_str(), &space) == 0 && space.f_bavail == 0 &&
       run.output.find("RUN TIME", run.output.size() < 200 ? 0 : run.output.size() - 200) ==
           std::string::npos;
-  RemoveFolder(folder);
-  if (waited.signal != 0) {
-    run.signal = waited.signal;
-  } else if (!waited.exited) {
+  RemoveFolder(child.folder);
+  child.folder.clear();
+  if (!run.failure.before.empty()) {
+    run.ok = false;  // the start failed
+  } else if (timedOut) {
     run.failure = {"nec2c rechnete länger als " + std::to_string(timeoutSeconds) +
                    " s und wurde abgebrochen (--nec-timeout)"};
   } else if (full) {
@@ -284,7 +279,83 @@ NecChildRun RunNecChild(const std::string& deck, int timeoutSeconds) {
     run.failure = {"nec2c hat das Modell nicht berechnet (Status " +
                    std::to_string(WEXITSTATUS(status)) + ")"};
   }
-  return run;
+}
+
+// As many children at once as the machine has processors, at least one.
+std::size_t ParallelChildren() {
+  const long processors = sysconf(_SC_NPROCESSORS_ONLN);
+  return processors > 1 ? static_cast<std::size_t>(processors) : 1;
+}
+
+}  // namespace
+
+std::vector<NecChildRun> RunNecChildren(const std::vector<std::string>& decks, int timeoutSeconds) {
+  std::vector<NecChildRun> runs(decks.size());
+  if (decks.empty()) return runs;
+  const std::string program = FindOnPath("nec2c");
+  if (program.empty()) {
+    for (NecChildRun& run : runs) run.failure = {std::string(kNec2cMissing)};
+    return runs;
+  }
+  HeldSignals signals;
+  const std::string base = TemporaryBase();
+  std::vector<Child> children(decks.size());
+  const std::size_t most = ParallelChildren();
+  std::size_t next = 0, running = 0;
+  int signal = 0;
+  while (signal == 0 && (next < decks.size() || running > 0)) {
+    // Start what the free places allow; a deck that cannot start is done.
+    while (next < decks.size() && running < most) {
+      Child& child = children[next];
+      child.deck = &decks[next];
+      StartChild(child, program, base, signals, timeoutSeconds, runs[next]);
+      if (child.running)
+        ++running;
+      else
+        FinishChild(child, base, timeoutSeconds, runs[next]);
+      ++next;
+    }
+    if (running == 0) continue;
+    // Wait for an ending child, a signal or the nearest deadline.
+    double deadline = INFINITY;
+    for (const Child& child : children)
+      if (child.running) deadline = std::min(deadline, child.deadline);
+    const double left = std::max(0.0, deadline - Now());
+    timespec wait{};
+    wait.tv_sec = static_cast<time_t>(left);
+    wait.tv_nsec = static_cast<long>((left - static_cast<double>(wait.tv_sec)) * 1e9);
+    const int arrived = left > 0 ? sigtimedwait(&signals.held, nullptr, &wait) : -1;
+    if (arrived > 0 && arrived != SIGCHLD) signal = arrived;
+    // Reap what ended, stop what ran out of time (EAGAIN), again on EINTR.
+    const double now = Now();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      Child& child = children[i];
+      if (!child.running) continue;
+      if (waitpid(child.pid, &child.status, WNOHANG) == child.pid) child.exited = true;
+      if (child.exited || now >= child.deadline) {
+        FinishChild(child, base, timeoutSeconds, runs[i]);
+        --running;
+      }
+    }
+  }
+  if (signal != 0) {
+    // Nothing is left behind: every child stopped, every folder removed.
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      if (children[i].running || !children[i].folder.empty()) {
+        children[i].running = false;
+        StopChild(children[i]);
+        RemoveFolder(children[i].folder);
+        children[i].folder.clear();
+      }
+      runs[i] = NecChildRun{};
+      runs[i].signal = signal;
+    }
+  }
+  return runs;
+}
+
+NecChildRun RunNecChild(const std::string& deck, int timeoutSeconds) {
+  return RunNecChildren({deck}, timeoutSeconds).front();
 }
 
 void EndBySignal(int signal) {

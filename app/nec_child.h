@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace antcalc {
 
@@ -39,6 +40,11 @@ std::optional<NecChildRun::Failure> NecFolderProblem();
 // three signals are held while nec2c runs (those the caller ignores stay
 // ignored) and are answered after the clean-up.
 NecChildRun RunNecChild(const std::string& deck, int timeoutSeconds);
+
+// The same for each deck, in order, with as many nec2c children at once as
+// the machine has processors; each has its own folder and time limit. A
+// signal stops them all, and every run then carries it.
+std::vector<NecChildRun> RunNecChildren(const std::vector<std::string>& decks, int timeoutSeconds);
 
 // Ends the program as `signal` would have ended it: standard output flushed,
 // the default action restored and the signal raised, so that the shell sees
