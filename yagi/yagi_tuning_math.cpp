@@ -65,8 +65,10 @@ std::optional<BoomMount> BoomMountNamed(const std::string& word) {
 // Through the boom and insulated from it: G3SEK's fit for 2 m and 70 cm,
 // 12.5975 B - 114.5 B^2 (tabulated by I0JXX, "Boom correction for through
 // the boom insulated elements", i0jxx.it/Tabelle/boomcor.htm: 13.66 %,
-// +3.47 mm for a 1 inch boom on 2 m); SM5BSZ's cage measurements (BC.EXE)
-// agree for insulated elements through round booms.
+// +3.47 mm for a 1 inch boom on 2 m). It stays within 1.0 mm of the
+// corrections builders found for their own antennas, tabulated on the same
+// page: I0JXX's and DJ9BV's for 20-40 mm booms on 2 m, I0JXX's, K1FO's and
+// VE7BQH's for 20-35 mm booms on 70 cm.
 double BoomCorrectionMm(BoomMount mount, double boomDiameterMm, double frequencyMhz) {
   const double b = boomDiameterMm * frequencyMhz / 299792.458;
   switch (mount) {

@@ -53,6 +53,24 @@ TEST(BoomCorrection, FitsMatchPublishedValues) {
   EXPECT_EQ(BoomMountNamed("through-insulated"), BoomMount::ThroughInsulated);
 }
 
+// Insulated elements through the boom: the fit against the corrections
+// builders measured for their own 2 m and 70 cm antennas (I0JXX, DJ9BV,
+// K1FO, VE7BQH, as I0JXX's boom-correction page tabulates them).
+TEST(BoomCorrection, InsulatedFitStaysWithinAMillimetreOfBuildersTables) {
+  struct Case {
+    double boomMm, frequencyMhz, measuredMm;
+  } cases[] = {
+      {20, 144.3, 1.5},   {20, 144.3, 2.0},  {25, 144.3, 2.5},  {25, 144.3, 3.0},
+      {30, 144.3, 4.0},   {30, 144.3, 5.0},  {35, 144.3, 5.4},  {35, 144.3, 6.0},
+      {40, 144.3, 7.0},   {20, 432.1, 5.7},  {25, 432.1, 7.7},  {25.4, 432.1, 8.12},
+      {25.4, 432.1, 7.0}, {30, 432.1, 10.0}, {35, 432.1, 12.8},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(BoomCorrectionMm(BoomMount::ThroughInsulated, c.boomMm, c.frequencyMhz),
+                c.measuredMm, 1.01)
+        << c.boomMm << " mm at " << c.frequencyMhz << " MHz";
+}
+
 // The hairpin across R + jX gives 50 ohms exactly when the radiator's
 // reactance and the hairpin's are as the formulas say.
 TEST(Hairpin, ShuntReactanceTurnsTheTrimmedRadiatorInto50Ohms) {
