@@ -84,6 +84,10 @@ std::string SystemReason(int error) {
   return utf8;
 }
 
+std::size_t MessageColumns(std::string_view utf8) {
+  return Columns(ForLocale(utf8));
+}
+
 void PrintErrorLine(std::string_view before, std::string_view argument, std::string_view after,
                     CutAt cut) {
   const std::string prefix = "antcalc: ";

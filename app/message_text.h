@@ -34,6 +34,9 @@ std::string SystemReason(int error);
 // The width of a message line, "antcalc: " included.
 inline constexpr std::size_t kMessageColumns = 80;
 
+// The columns `utf8` takes as the locale shows it ("ä" may become "ae").
+std::size_t MessageColumns(std::string_view utf8);
+
 // Prints "antcalc: <before><argument><after>" on standard error as one line
 // of at most kMessageColumns: the argument with its control characters
 // escaped and cut to the room the rest leaves.

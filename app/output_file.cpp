@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -14,9 +15,18 @@ namespace antcalc {
 
 namespace {
 
+// "kann „PATH“ nicht schreiben: REASON"; where a long reason (German's for
+// a full disk) would leave too little of the path to tell which file it
+// was, the shorter "PATH: REASON" that the file tools print.
 void ReportWriteError(const std::string& path, int error) {
-  PrintErrorLine("kann „", path, std::string("“ nicht schreiben: ") + SystemReason(error),
-                 CutAt::Front);
+  const std::string reason = SystemReason(error);
+  const std::string longAfter = "“ nicht schreiben: " + reason;
+  const std::size_t fixed = MessageColumns("antcalc: kann „" + longAfter);
+  const std::size_t wanted = std::min<std::size_t>(MessageColumns(path), 24);
+  if (fixed + wanted <= kMessageColumns)
+    PrintErrorLine("kann „", path, longAfter, CutAt::Front);
+  else
+    PrintErrorLine("", path, ": " + reason, CutAt::Front);
 }
 
 std::string FolderOf(const std::string& path) {

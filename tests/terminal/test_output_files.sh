@@ -43,6 +43,13 @@ if unshare -rm true 2>/dev/null; then
     [[ $(cat small/rib.pdf) == earlier ]] || { echo "full disk: the earlier file was changed"; exit 1; }
     [[ -z $(ls -A small | grep -v "^rib.pdf$") ]] || { echo "full disk left: $(ls -A small)"; exit 1; }
     [[ ! -s out ]] || { echo "full disk: printed the table before failing"; exit 1; }
+    # The German reason is long: the line still names the file.
+    if [[ -n ${ANTCALC_TEST_LOCPATH:-} ]]; then
+      LOCPATH=$ANTCALC_TEST_LOCPATH LC_ALL=de_DE.UTF-8 \
+        "$0" dish 1.8 0.72 2320 --template small/rib.pdf >out 2>err
+      [[ $(cat err) == "antcalc: small/rib.pdf: Auf dem Gerät ist kein Speicherplatz mehr verfügbar" ]] ||
+        { echo "full disk, German: $(cat err)"; exit 1; }
+    fi
   ' "$BIN" || fail "on a full disk"
 else
   echo "SKIP: no private mount namespace here; the full disk is tried by the file-size limit alone"
