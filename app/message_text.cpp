@@ -17,26 +17,41 @@ namespace antcalc {
 namespace {
 
 int stdoutError = 0;
-bool utf8Messages = true;
+enum class Charset { Utf8, Latin, Ascii } messageCharset = Charset::Utf8;
 
-std::size_t Columns(std::string_view utf8) {
-  // Every byte but a continuation byte starts a character.
-  return static_cast<std::size_t>(
-      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+// Whether the byte starts a character of text in the locale's character set.
+bool StartsCharacter(char c) {
+  return messageCharset != Charset::Utf8 || (c & 0xC0) != 0x80;
+}
+
+// The columns of text in the locale's character set (ForLocale's result).
+std::size_t Columns(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), StartsCharacter));
 }
 
 }  // namespace
 
 void RememberMessageCharset() {
-  utf8Messages = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+  const std::string_view codeset = nl_langinfo(CODESET);
+  messageCharset = codeset == "UTF-8"                                    ? Charset::Utf8
+                   : codeset == "ISO-8859-1" || codeset == "ISO-8859-15" ? Charset::Latin
+                                                                         : Charset::Ascii;
 }
 
 bool Utf8Locale() {
-  return utf8Messages;
+  return messageCharset == Charset::Utf8;
 }
 
 std::string ForLocale(std::string_view utf8) {
-  return Utf8Locale() ? std::string(utf8) : TransliterateToAscii(utf8);
+  switch (messageCharset) {
+    case Charset::Utf8:
+      return std::string(utf8);
+    case Charset::Latin:
+      return TransliterateToLatin(utf8);
+    case Charset::Ascii:
+      break;
+  }
+  return TransliterateToAscii(utf8);
 }
 
 void Print(std::string_view utf8) {
@@ -105,7 +120,7 @@ void PrintErrorLine(std::string_view before, std::string_view argument, std::str
     std::size_t end = 0;
     for (std::size_t count = 1; end < line.size() && count <= keep; ++count) {
       ++end;  // past the character's first byte, then its continuation bytes
-      while (end < line.size() && (line[end] & 0xC0) == 0x80) ++end;
+      while (end < line.size() && !StartsCharacter(line[end])) ++end;
     }
     line = line.substr(0, end) + ellipsis;
   }

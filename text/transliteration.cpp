@@ -17,9 +17,17 @@ constexpr Spelling kSpellings[] = {
     {U'’', "'"},  {U'–', "-"},  {U'—', "-"},  {U'×', "x"},  {U'…', "..."}, {U'λ', "lambda"},
 };
 
-}  // namespace
+// Where ISO-8859-15 differs from ISO-8859-1 (€, Š, š, Ž, ž, Œ, œ, Ÿ).
+constexpr char32_t kNotShared[] = {0xA4, 0xA6, 0xA8, 0xB4, 0xB8, 0xBC, 0xBD, 0xBE};
 
-std::string TransliterateToAscii(std::string_view utf8) {
+bool InBothLatinSets(char32_t code) {
+  if (code < 0xA0 || code > 0xFF) return false;
+  for (char32_t c : kNotShared)
+    if (c == code) return false;
+  return true;
+}
+
+std::string Transliterate(std::string_view utf8, bool latin) {
   std::string ascii;
   while (!utf8.empty()) {
     const Utf8Char c = ReadUtf8Char(utf8);
@@ -27,7 +35,7 @@ std::string TransliterateToAscii(std::string_view utf8) {
     utf8.remove_prefix(length);
     if (c.status != Utf8Status::Complete) {
       ascii += '?';
-    } else if (c.code < 0x80) {
+    } else if (c.code < 0x80 || (latin && InBothLatinSets(c.code))) {
       ascii += static_cast<char>(c.code);
     } else {
       const char* spelled = "?";
@@ -37,6 +45,16 @@ std::string TransliterateToAscii(std::string_view utf8) {
     }
   }
   return ascii;
+}
+
+}  // namespace
+
+std::string TransliterateToAscii(std::string_view utf8) {
+  return Transliterate(utf8, false);
+}
+
+std::string TransliterateToLatin(std::string_view utf8) {
+  return Transliterate(utf8, true);
 }
 
 }  // namespace antcalc

@@ -11,4 +11,9 @@ namespace antcalc {
 // becomes '?'.
 std::string TransliterateToAscii(std::string_view utf8);
 
+// For ISO-8859-1 and ISO-8859-15: the characters both have in common
+// (umlauts, ß, °, ±, ×, µ …) as their single bytes, every other one as
+// TransliterateToAscii spells it, so that a column of text stays a column.
+std::string TransliterateToLatin(std::string_view utf8);
+
 }  // namespace antcalc

@@ -187,7 +187,8 @@ if unshare -m true 2>/dev/null; then
     fail "TMPDIR filled by nec2c: '$(cat "$WORK/err.small")'"
   [[ -z $(cat "$WORK/left.small") ]] || fail "TMPDIR filled by nec2c: left $(cat "$WORK/left.small")"
   if [[ -n $comma ]]; then
-    [[ $(cat "$WORK/err.full.latin1") == "antcalc: TMPDIR \""*"\": Auf dem Geraet ist kein Speicherplatz mehr verfuegbar" ]] ||
+    # Latin-1's own umlauts; the quotes it lacks as ASCII.
+    [[ $(cat "$WORK/err.full.latin1") == "antcalc: TMPDIR \""*"\": Auf dem Ger"$'\xe4'"t ist kein Speicherplatz mehr verf"$'\xfc'"gbar" ]] ||
       fail "full TMPDIR, de_DE.ISO-8859-1: '$(cat "$WORK/err.full.latin1")'"
   fi
 elif [[ $(id -u) != 0 ]]; then
