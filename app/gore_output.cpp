@@ -33,7 +33,7 @@ void PrintGoreText(const ParabolaData& data, const GoreRequest& request) {
           " cm vom Scheitel abschneiden, dort " +
           FormatDecimals(2 * M_PI * radius / request.count, 2) + " cm breit.\n");
   }
-  Print("\n    Bogen vom Scheitel     Breite     Bogen vom Scheitel     Breite\n");
+  Print("\n    Bogen vom Scheitel        Breite  Bogen vom Scheitel        Breite\n");
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const GoreRow& row = rows[i];
     const bool rim = i + 1 == rows.size();
