@@ -295,13 +295,14 @@ GoreLayout LayOutGoreTemplate(const ParabolaData& data, const GoreRequest& reque
     }
     PlaceFigures(lines, corners, grid, layout.texts);
   }
-  // The rim's figures below the rim line, where one page holds them.
+  // The rim's figures below the rim line beside the centre line, where one
+  // page holds them.
   {
     const double width = LinesWidth(rimLines);
     std::vector<Point> corners;
     for (double shift = 0; shift <= side + width; shift += 0.5) {
-      corners.push_back({-width / 2 + shift, rim + 0.3});
-      corners.push_back({-width / 2 - shift, rim + 0.3});
+      corners.push_back({0.3 + shift, rim + 0.3});  // clear of the centre line
+      corners.push_back({-0.3 - width - shift, rim + 0.3});
     }
     PlaceFigures(rimLines, corners, grid, layout.texts);
   }
