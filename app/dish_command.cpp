@@ -93,9 +93,9 @@ int RunDishCommand(const std::vector<std::string>& args) {
   ComputeParabola(data);
   // The centre hole within the dish.
   if (options.holeDiameterMm >= 1000 * data.Diameter) {
-    PrintErrorLine("--hole-diameter " + FormatShortest(options.holeDiameterMm) +
-                   " mm ist nicht kleiner als der Spiegel (" +
-                   FormatShortest(1000 * data.Diameter) + " mm)");
+    PrintErrorLine(
+        "--hole-diameter ", FormatShortest(options.holeDiameterMm),
+        " mm: nicht kleiner als der Spiegel mit " + FormatShortest(1000 * data.Diameter) + " mm");
     return kStatusRefused;
   }
   std::optional<GoreRequest> gores;
