@@ -7,6 +7,7 @@
 
 #include "app/message_text.h"
 #include "app/yagi_plot_sheet.h"
+#include "parabola/dish_gores.h"
 #include "text/number_text.h"
 
 namespace antcalc {
@@ -34,6 +35,8 @@ enum Code : int {
   kTune,
   kBoomDiameter,
   kBoomMount,
+  kGores,
+  kHoleDiameter,
 };
 
 // Every option of both subcommands, so that one of the other subcommand is
@@ -66,6 +69,8 @@ constexpr KnownOption kOptions[] = {
     {"tune", false, kTune, false, true},
     {"boom-diameter", true, kBoomDiameter, false, true},
     {"boom-mount", true, kBoomMount, false, true},
+    {"gores", true, kGores, true, false},
+    {"hole-diameter", true, kHoleDiameter, true, false},
 };
 
 const KnownOption* KnownOptionOf(int code) {
@@ -207,6 +212,26 @@ bool TakeOption(const KnownOption& known, const std::string& value, CommandOptio
       PrintErrorLine("--nec-timeout braucht Sekunden von 1 bis 86400, nicht „", value, "“");
       return false;
     }
+    case kGores: {
+      const std::optional<long> count = ParseInteger(value);
+      if (count && *count >= kFewestGores && *count <= kMostGores) {
+        options.gores = static_cast<int>(*count);
+        return true;
+      }
+      PrintErrorLine("--gores braucht eine Anzahl Segmente von 3 bis 72, nicht „", value, "“");
+      return false;
+    }
+    case kHoleDiameter: {
+      // Whether it is smaller than the dish is known once the diameter is.
+      const std::optional<double> mm = ParseReal(value);
+      if (mm && std::isfinite(*mm) && *mm >= 0) {
+        options.holeDiameterMm = *mm;
+        options.holeGiven = true;
+        return true;
+      }
+      PrintErrorLine("--hole-diameter braucht Millimeter wie 60, nicht „", value, "“");
+      return false;
+    }
     default:
       return false;
   }
@@ -267,6 +292,16 @@ bool CheckTogether(Subcommand subcommand, SubcommandRequest& request) {
   }
   if (o.boomMountGiven && o.boomMount != BoomMount::InsulatedAbove && !(o.boomDiameterMm > 0)) {
     PrintErrorLine("--boom-mount durch den Boom braucht --boom-diameter");
+    return false;
+  }
+  if (o.holeGiven && o.gores == 0) {
+    PrintErrorLine("--hole-diameter gilt nur mit --gores");
+    return false;
+  }
+  // CSV is one table, the depths': the segments' rows go to text, JSON or
+  // the template.
+  if (o.gores > 0 && o.csv && o.templateFile.empty()) {
+    PrintErrorLine("--gores mit --csv braucht --template: CSV hält nur die Tiefentabelle");
     return false;
   }
   const std::size_t wanted = subcommand == Subcommand::Dish ? 3 : 2;

@@ -30,6 +30,9 @@ struct CommandOptions {
   std::string boomDiameterText;
   BoomMount boomMount = BoomMount::InsulatedAbove;
   bool boomMountGiven = false;
+  int gores = 0;              // flat segments of the dish's surface; 0: none asked for
+  double holeDiameterMm = 0;  // the dish's centre hole, cut from the segments' tips
+  bool holeGiven = false;
 };
 
 struct SubcommandRequest {

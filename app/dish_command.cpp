@@ -7,6 +7,8 @@
 #include "app/command_options.h"
 #include "app/diagram_files.h"
 #include "app/dish_template.h"
+#include "app/gore_output.h"
+#include "app/gore_template.h"
 #include "app/message_text.h"
 #include "app/output_file.h"
 #include "app/value_arguments.h"
@@ -49,7 +51,7 @@ void PrintCsv(const ParabolaData& data) {
           FormatDecimals(data.DepthTable[i].Depth, 2) + "\n");
 }
 
-void PrintJson(const ParabolaData& data) {
+void PrintJson(const ParabolaData& data, const std::optional<GoreRequest>& gores) {
   Print("{\n  \"diameter_m\": " + FormatShortest(data.Diameter) +
         ",\n  \"focal_length_m\": " + FormatShortest(data.FocalLength) +
         ",\n  \"frequency_mhz\": " + FormatShortest(data.Frequency) +
@@ -60,7 +62,9 @@ void PrintJson(const ParabolaData& data) {
     Print(std::string(i ? "," : "") +
           "\n    {\"axis_distance_cm\": " + FormatDecimals(data.DepthTable[i].AxisDistance, 0) +
           ", \"depth_cm\": " + FormatDecimals(data.DepthTable[i].Depth, 2) + "}");
-  Print("\n  ]\n}\n");
+  Print("\n  ]");
+  if (gores) PrintGoreJson(data, *gores);
+  Print("\n}\n");
 }
 
 }  // namespace
@@ -87,12 +91,24 @@ int RunDishCommand(const std::vector<std::string>& args) {
   data.FocalLength = *focal;
   data.Frequency = *frequency;
   ComputeParabola(data);
+  // The centre hole within the dish.
+  if (options.holeDiameterMm >= 1000 * data.Diameter) {
+    PrintErrorLine(
+        "--hole-diameter ", FormatShortest(options.holeDiameterMm),
+        " mm: nicht kleiner als der Spiegel mit " + FormatShortest(1000 * data.Diameter) + " mm");
+    return kStatusRefused;
+  }
+  std::optional<GoreRequest> gores;
+  if (options.gores > 0) gores = GoreRequest{options.gores, options.holeDiameterMm};
   const Paper paper = options.letterPaper ? Paper::Letter : Paper::A4;
   const bool drawsTemplate = !options.templateFile.empty();
   // A template beyond a hundred pages is no rib one cuts by hand.
   if (drawsTemplate) {
     const TemplateTiling tiling = TileTemplate(data, paper);
-    if (tiling.tooLarge || tiling.pages.size() > kMostTemplatePages) {
+    const TemplateTiling goreTiling =
+        gores ? TileGoreTemplate(data, *gores, paper) : TemplateTiling{};
+    if (tiling.tooLarge || goreTiling.tooLarge ||
+        tiling.pages.size() + goreTiling.pages.size() > kMostTemplatePages) {
       PrintErrorLine("die Schablone bräuchte über " + std::to_string(kMostTemplatePages) +
                      " Seiten; so viele druckt niemand");
       return kStatusRefused;
@@ -109,7 +125,7 @@ int RunDishCommand(const std::vector<std::string>& args) {
   // The files first: a table on standard output then says they were written.
   if (drawsTemplate) {
     const std::optional<std::string> bytes =
-        DrawDishTemplate(data, paper, TemplateFormatOf(options.templateFile));
+        DrawDishTemplate(data, paper, TemplateFormatOf(options.templateFile), gores);
     if (!bytes) {
       PrintErrorLine("cairo hat die Schablone „", options.templateFile, "“ nicht gezeichnet",
                      CutAt::Front);
@@ -121,11 +137,12 @@ int RunDishCommand(const std::vector<std::string>& args) {
                          [] { RenderParabolaDiagram(KeyPrompt::Omitted); }))
     return 1;
   if (options.json) {
-    PrintJson(data);
+    PrintJson(data, gores);
   } else if (options.csv) {
     PrintCsv(data);
   } else {
     PrintText(data, typed);
+    if (gores) PrintGoreText(data, *gores);
   }
   return FinishStandardOutput() ? 0 : 1;
 }

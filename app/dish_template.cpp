@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/cairo_library.h"
+#include "app/gore_template.h"
 #include "app/template_pages.h"
 #include "text/number_text.h"
 
@@ -18,36 +19,6 @@ const CairoLibrary* lib = nullptr;
 
 double DepthOf(const ParabolaData& data, double x) {
   return x * x / (4 * data.FocalLengthCm);
-}
-
-// Which page goes where: the grid of tiles, the printed ones grey with their
-// page numbers.
-void DrawPageMap(cairo_t* cr, const TemplateLayout& layout) {
-  const double w = layout.mapCell, h = layout.mapCellHeight;
-  const double size = std::min(8.0, 0.45 * w * kPointsPerCm);
-  std::vector<int> numbers(static_cast<std::size_t>(layout.tiling.columns) *
-                           static_cast<std::size_t>(layout.tiling.rows));
-  for (std::size_t i = 0; i < layout.tiling.pages.size(); ++i) {
-    const TemplateTiling::Page& page = layout.tiling.pages[i];
-    numbers[static_cast<std::size_t>(page.row * layout.tiling.columns + page.column)] =
-        static_cast<int>(i) + 1;
-  }
-  for (int row = 0; row < layout.tiling.rows; ++row)
-    for (int column = 0; column < layout.tiling.columns; ++column) {
-      const double x = layout.mapLeft + column * w, y = layout.mapTop + row * h;
-      const int number = numbers[static_cast<std::size_t>(row * layout.tiling.columns + column)];
-      if (number) {
-        lib->SetSourceRgb(cr, 0.85, 0.85, 0.85);
-        lib->Rectangle(cr, x, y, w, h);
-        lib->Fill(cr);
-        lib->SetSourceRgb(cr, 0, 0, 0);
-        DrawText(cr, x + 0.08 * w, y + h / 2 + 0.35 * size / kPointsPerCm, size,
-                 std::to_string(number));
-      }
-      lib->SetLineWidth(cr, 0.4 / kPointsPerCm);
-      lib->Rectangle(cr, x, y, w, h);
-      lib->Stroke(cr);
-    }
 }
 
 // The drawing itself, in cm.
@@ -78,11 +49,15 @@ void DrawRib(cairo_t* cr, const ParabolaData& data, const TemplateLayout& layout
   // The figures and the title block.
   for (const TemplateText& text : layout.texts)
     DrawText(cr, text.x, text.y, text.sizePt, text.text);
-  if (layout.mapCell > 0) DrawPageMap(cr, layout);
+  if (layout.mapCell > 0)
+    DrawPageMap(cr, layout.tiling, layout.mapLeft, layout.mapTop, layout.mapCell,
+                layout.mapCellHeight, 1);
 }
 
+// The rib's pages, the first `totalPages` of a file that holds more where
+// its header says "Rippe".
 void DrawPdfPages(cairo_t* cr, const ParabolaData& data, const TemplateLayout& layout,
-                  const PageFrame& frame) {
+                  const PageFrame& frame, int totalPages, bool named) {
   const int pages = static_cast<int>(layout.tiling.pages.size());
   for (int index = 0; index < pages; ++index) {
     const TemplateTiling::Page& page = layout.tiling.pages[static_cast<std::size_t>(index)];
@@ -102,9 +77,9 @@ void DrawPdfPages(cairo_t* cr, const ParabolaData& data, const TemplateLayout& l
       for (const double y : {tile.top + half, tile.bottom - half}) DrawAlignmentMark(cr, x, y);
     lib->Restore(cr);
     DrawPageFurniture(cr, frame,
-                      "Seite " + std::to_string(index + 1) + " von " + std::to_string(pages) +
-                          " (Reihe " + std::to_string(page.row + 1) + ", Spalte " +
-                          std::to_string(page.column + 1) + ") – " + kPrintNote);
+                      "Seite " + std::to_string(index + 1) + " von " + std::to_string(totalPages) +
+                          (named ? " (Rippe, Reihe " : " (Reihe ") + std::to_string(page.row + 1) +
+                          ", Spalte " + std::to_string(page.column + 1) + ") – " + kPrintNote);
     lib->Restore(cr);
     lib->ShowPage(cr);
   }
@@ -117,7 +92,8 @@ TemplateTiling TileTemplate(const ParabolaData& data, Paper paper) {
 }
 
 std::optional<std::string> DrawDishTemplate(const ParabolaData& data, Paper paper,
-                                            TemplateFormat format) {
+                                            TemplateFormat format,
+                                            const std::optional<GoreRequest>& gores) {
   lib = Cairo();
   if (!lib) return std::nullopt;
   std::string bytes;
@@ -127,7 +103,13 @@ std::optional<std::string> DrawDishTemplate(const ParabolaData& data, Paper pape
     // One page of the whole drawing at 1:1, with its notes and bars.
     const TemplateLayout layout = LayOutTemplate(data, std::nullopt);
     const Box& e = layout.extent;
-    const PageFrame frame = FrameAround(e.right - e.left, std::max(e.bottom - e.top, 10.5));
+    // The segment, if asked for, 1 cm right of the rib.
+    std::optional<GoreLayout> gore;
+    if (gores) gore = LayOutGoreTemplate(data, *gores, std::nullopt);
+    const double goreWidth = gore ? 1 + gore->extent.right - gore->extent.left : 0;
+    const double goreHeight = gore ? gore->extent.bottom - gore->extent.top : 0;
+    const PageFrame frame =
+        FrameAround(e.right - e.left + goreWidth, std::max({e.bottom - e.top, goreHeight, 10.5}));
     surface = lib->SvgSurfaceCreateForStream(AppendBytes, &bytes, frame.paperWidth * kPointsPerCm,
                                              frame.paperHeight * kPointsPerCm);
     cr = lib->Create(surface);
@@ -137,6 +119,13 @@ std::optional<std::string> DrawDishTemplate(const ParabolaData& data, Paper pape
     lib->Translate(cr, frame.left - e.left, frame.top - e.top);
     DrawRib(cr, data, layout);
     lib->Restore(cr);
+    if (gore) {
+      lib->Save(cr);
+      lib->Translate(cr, frame.left + e.right - e.left + 1 - gore->extent.left,
+                     frame.top - gore->extent.top);
+      DrawGore(cr, *gore, 1);
+      lib->Restore(cr);
+    }
     DrawPageFurniture(cr, frame, "Schablone " + std::string(kPrintNote));
   } else {
     const TemplateLayout layout = LayOutTemplate(data, paper);
@@ -153,7 +142,12 @@ std::optional<std::string> DrawDishTemplate(const ParabolaData& data, Paper pape
                                    .c_str());
     cr = lib->Create(surface);
     lib->SelectFontFace(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    DrawPdfPages(cr, data, layout, frame);
+    std::optional<GoreLayout> gore;
+    if (gores) gore = LayOutGoreTemplate(data, *gores, paper);
+    const int ribPages = static_cast<int>(layout.tiling.pages.size());
+    const int pages = ribPages + (gore ? static_cast<int>(gore->tiling.pages.size()) : 0);
+    DrawPdfPages(cr, data, layout, frame, pages, gore.has_value());
+    if (gore) DrawGorePdfPages(cr, *gore, frame, ribPages + 1, pages);
   }
   if (!FinishDrawing(*lib, cr, surface)) return std::nullopt;
   return bytes;

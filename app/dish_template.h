@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/gore_layout.h"
 #include "app/template_layout.h"
 #include "app/template_pages.h"
 #include "parabola/parabola_data.h"
@@ -21,8 +22,10 @@ TemplateTiling TileTemplate(const ParabolaData& data, Paper paper);
 
 // The template's file as bytes, the same for the same dish on every run and
 // under every locale (`paper` is ignored for an SVG); nothing where cairo
-// is missing or fails.
+// is missing or fails. With `gores` the segment follows the rib: its pages
+// after the rib's in a PDF, beside the rib on the SVG page.
 std::optional<std::string> DrawDishTemplate(const ParabolaData& data, Paper paper,
-                                            TemplateFormat format);
+                                            TemplateFormat format,
+                                            const std::optional<GoreRequest>& gores = {});
 
 }  // namespace antcalc

@@ -33,9 +33,10 @@ double Em(double sizePt) {
   return sizePt / kPointsPerCm;
 }
 
-// The width of a text in DejaVu Sans, from above: digits and narrow marks
-// near their advance, every other character as a wide one, so that a text
-// placed by it is never cut.
+}  // namespace
+
+// Digits and narrow marks near their advance, every other character as a
+// wide one.
 double TextWidth(const std::string& text, double sizePt) {
   double em = 0;
   for (const char byte : text) {
@@ -53,6 +54,8 @@ double TextWidth(const std::string& text, double sizePt) {
   }
   return em * Em(sizePt);
 }
+
+namespace {
 
 struct Line {
   std::string text;

@@ -72,6 +72,10 @@ struct TemplateLayout {
   double tileWidth = 0, tileHeight = 0;
 };
 
+// The width in cm of a text in DejaVu Sans of `sizePt`, from above, so that
+// a text placed by it is never cut.
+double TextWidth(const std::string& text, double sizePt);
+
 // Each page repeats this much of its neighbours, in cm.
 inline constexpr double kTileOverlap = 1.0;
 

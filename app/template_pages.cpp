@@ -1,6 +1,8 @@
 #include "app/template_pages.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace antcalc {
 
@@ -49,6 +51,36 @@ void DrawPageFurniture(cairo_t* cr, const PageFrame& frame, const std::string& h
   lib->Rotate(cr, -M_PI / 2);
   DrawText(cr, 0, 0, 7, note);
   lib->Restore(cr);
+}
+
+void DrawPageMap(cairo_t* cr, const TemplateTiling& tiling, double left, double top,
+                 double cellWidth, double cellHeight, int firstNumber) {
+  const CairoLibrary* lib = Cairo();
+  const double w = cellWidth, h = cellHeight;
+  const double size = std::min(8.0, 0.45 * w * kPointsPerCm);
+  std::vector<int> numbers(static_cast<std::size_t>(tiling.columns) *
+                           static_cast<std::size_t>(tiling.rows));
+  for (std::size_t i = 0; i < tiling.pages.size(); ++i) {
+    const TemplateTiling::Page& page = tiling.pages[i];
+    numbers[static_cast<std::size_t>(page.row * tiling.columns + page.column)] =
+        static_cast<int>(i) + firstNumber;
+  }
+  for (int row = 0; row < tiling.rows; ++row)
+    for (int column = 0; column < tiling.columns; ++column) {
+      const double x = left + column * w, y = top + row * h;
+      const int number = numbers[static_cast<std::size_t>(row * tiling.columns + column)];
+      if (number) {
+        lib->SetSourceRgb(cr, 0.85, 0.85, 0.85);
+        lib->Rectangle(cr, x, y, w, h);
+        lib->Fill(cr);
+        lib->SetSourceRgb(cr, 0, 0, 0);
+        DrawText(cr, x + 0.08 * w, y + h / 2 + 0.35 * size / kPointsPerCm, size,
+                 std::to_string(number));
+      }
+      lib->SetLineWidth(cr, 0.4 / kPointsPerCm);
+      lib->Rectangle(cr, x, y, w, h);
+      lib->Stroke(cr);
+    }
 }
 
 void DrawAlignmentMark(cairo_t* cr, double x, double y) {

@@ -33,6 +33,12 @@ void DrawLine(cairo_t* cr, double x1, double y1, double x2, double y2, double wi
 // it: measure both bars on the print.
 void DrawPageFurniture(cairo_t* cr, const PageFrame& frame, const std::string& header);
 
+// Which page goes where: the grid of tiles in cells `cellWidth` x
+// `cellHeight` cm from (left, top), the printed ones grey with their page
+// numbers, the first of them `firstNumber`.
+void DrawPageMap(cairo_t* cr, const TemplateTiling& tiling, double left, double top,
+                 double cellWidth, double cellHeight, int firstNumber);
+
 // An alignment cross at (x, y), 0.8 cm across.
 void DrawAlignmentMark(cairo_t* cr, double x, double y);
 

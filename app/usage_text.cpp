@@ -68,6 +68,10 @@ std::string SubcommandHelpText(Subcommand subcommand) {
            "  --template DATEI   die Rippe in Originalgröße: ein PDF auf Seiten, eine\n"
            "                     Datei .svg auf einer Seite\n"
            "  --paper a4|letter  das Papier des PDF (a4)\n"
+           "  --gores N          die Fläche als N flache Segmente (3 bis 72): ihre\n"
+           "                     Breiten alle 5 cm, mit --template ein Segment nach\n"
+           "                     der Rippe\n"
+           "  --hole-diameter MM ein Mittelloch, von den Segmenten abgeschnitten\n"
            "  -h, --help         diese Hilfe zeigen\n"
            "\n" +
            std::string(kOptionHabits) +

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace antcalc {
 namespace {
 
@@ -73,6 +75,40 @@ TEST(CommandOptionsTest, CutListOptions) {
         << overhang;
     EXPECT_NE(testing::internal::GetCapturedStderr(), "") << overhang;
   }
+}
+
+TEST(CommandOptionsTest, GoreOptions) {
+  const SubcommandRequest request = ReadSubcommand(
+      Subcommand::Dish, {"1.8", "0.72", "--gores", "72", "--hole-diameter=0", "2320"});
+  ASSERT_EQ(request.outcome, Outcome::Run);
+  EXPECT_EQ(request.options.gores, 72);
+  EXPECT_TRUE(request.options.holeGiven);
+  EXPECT_EQ(request.options.holeDiameterMm, 0);
+  EXPECT_EQ(ReadSubcommand(Subcommand::Dish,
+                           {"1", "0.4", "1296", "--gores", "3", "--csv", "--template", "t.pdf"})
+                .outcome,
+            Outcome::Run);
+  for (const std::vector<std::string>& extra : std::vector<std::vector<std::string>>{
+           {"--gores", "2"},
+           {"--gores", "73"},
+           {"--gores", "12.5"},
+           {"--gores", ""},
+           {"--gores", "12", "--hole-diameter", "-1"},
+           {"--gores", "12", "--hole-diameter", "inf"},
+           {"--hole-diameter", "60"},   // without segments
+           {"--gores", "12", "--csv"},  // CSV holds the depths alone
+       }) {
+    std::vector<std::string> args = {"1.8", "0.72", "2320"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ReadSubcommand(Subcommand::Dish, args).outcome, Outcome::Refused) << extra[1];
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  }
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(ReadSubcommand(Subcommand::Yagi, {"145", "10", "--gores", "12"}).outcome,
+            Outcome::Refused);
+  testing::internal::GetCapturedStderr();
 }
 
 }  // namespace

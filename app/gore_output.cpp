@@ -1,0 +1,66 @@
+#include "app/gore_output.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/message_text.h"
+#include "parabola/dish_gores.h"
+#include "text/number_text.h"
+
+namespace antcalc {
+
+namespace {
+
+double WavelengthCm(const ParabolaData& data) {
+  return 29979.2458 / data.Frequency;
+}
+
+}  // namespace
+
+void PrintGoreText(const ParabolaData& data, const GoreRequest& request) {
+  const std::vector<GoreRow> rows = GoreRows(data, request.count);
+  Print("\n" + std::to_string(request.count) + " flache Segmente, empfohlen mindestens " +
+        std::to_string(RecommendedGoreCount(data)) +
+        " (der Rand höchstens λ/16 neben der Fläche)\n");
+  Print("Der flache Rand steht " + FormatDecimals(10 * GoreEdgeErrorCm(data, request.count), 1) +
+        " mm neben der Fläche, λ/16 sind " + FormatDecimals(10 * WavelengthCm(data) / 16, 1) +
+        " mm.\n");
+  if (request.holeDiameterMm > 0) {
+    const double radius = request.holeDiameterMm / 20;
+    Print("Mittelloch " + FormatShortest(request.holeDiameterMm) + " mm: die Spitze bis " +
+          FormatDecimals(ArcLengthAt(radius, data.FocalLengthCm), 2) +
+          " cm vom Scheitel abschneiden, dort " +
+          FormatDecimals(2 * M_PI * radius / request.count, 2) + " cm breit.\n");
+  }
+  Print("\n    Bogen vom Scheitel        Breite  Bogen vom Scheitel        Breite\n");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const GoreRow& row = rows[i];
+    const bool rim = i + 1 == rows.size();
+    Print((i % 2 ? "" : "  ") + FormatFixed(row.arcCm, 17, rim ? 2 : 0) + " cm" +
+          FormatFixed(2 * row.halfWidthCm, 11, 2) + " cm" + (rim ? "  (Rand)" : "") +
+          (i % 2 || rim ? "\n" : ""));
+  }
+}
+
+void PrintGoreJson(const ParabolaData& data, const GoreRequest& request) {
+  const std::vector<GoreRow> rows = GoreRows(data, request.count);
+  Print(
+      ",\n  \"gores\": {\n    \"count\": " + std::to_string(request.count) +
+      ",\n    \"recommended_count\": " + std::to_string(RecommendedGoreCount(data)) +
+      ",\n    \"edge_error_mm\": " + FormatDecimals(10 * GoreEdgeErrorCm(data, request.count), 2) +
+      ",\n    \"edge_error_max_mm\": " + FormatDecimals(10 * WavelengthCm(data) / 16, 2));
+  if (request.holeDiameterMm > 0) {
+    const double radius = request.holeDiameterMm / 20;
+    Print(",\n    \"hole_diameter_mm\": " + FormatShortest(request.holeDiameterMm) +
+          ",\n    \"hole_arc_cm\": " + FormatDecimals(ArcLengthAt(radius, data.FocalLengthCm), 2) +
+          ",\n    \"hole_half_width_cm\": " + FormatDecimals(M_PI * radius / request.count, 2));
+  }
+  Print(",\n    \"rows\": [");
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    Print(std::string(i ? "," : "") + "\n      {\"arc_cm\": " + FormatDecimals(rows[i].arcCm, 2) +
+          ", \"half_width_cm\": " + FormatDecimals(rows[i].halfWidthCm, 2) + "}");
+  Print("\n    ]\n  }");
+}
+
+}  // namespace antcalc

@@ -1,0 +1,63 @@
+#include "app/gore_template.h"
+
+#include <string>
+
+#include "app/template_pages.h"
+
+namespace antcalc {
+
+TemplateTiling TileGoreTemplate(const ParabolaData& data, const GoreRequest& request, Paper paper) {
+  return LayOutGoreTemplate(data, request, paper).tiling;
+}
+
+void DrawGore(cairo_t* cr, const GoreLayout& layout, int firstNumber) {
+  const CairoLibrary* lib = Cairo();
+  lib->SetSourceRgb(cr, 0, 0, 0);
+  // The centre line, beyond both ends to lay the segment on a rib by.
+  const double dash = 0.3;
+  lib->SetDash(cr, &dash, 1, 0);
+  DrawLine(cr, 0, layout.holeArc - 1, 0, layout.rimArc + 1, 0.5);
+  lib->SetDash(cr, nullptr, 0, 0);
+  for (const GoreRow& tick : layout.ticks)
+    DrawLine(cr, -tick.halfWidthCm, tick.arcCm, tick.halfWidthCm, tick.arcCm, 0.3);
+  // The cut line.
+  lib->SetLineWidth(cr, 0.8 / kPointsPerCm);
+  lib->MoveTo(cr, layout.outline.front().x, layout.outline.front().y);
+  for (const Point& point : layout.outline) lib->LineTo(cr, point.x, point.y);
+  lib->Stroke(cr);
+  for (const TemplateText& text : layout.texts)
+    DrawText(cr, text.x, text.y, text.sizePt, text.text);
+  if (layout.mapCell > 0)
+    DrawPageMap(cr, layout.tiling, layout.mapLeft, layout.mapTop, layout.mapCell,
+                layout.mapCellHeight, firstNumber);
+}
+
+void DrawGorePdfPages(cairo_t* cr, const GoreLayout& layout, const PageFrame& frame,
+                      int firstNumber, int totalPages) {
+  const CairoLibrary* lib = Cairo();
+  for (std::size_t index = 0; index < layout.tiling.pages.size(); ++index) {
+    const TemplateTiling::Page& page = layout.tiling.pages[index];
+    const Box tile = GoreTileBox(layout, page.row, page.column);
+    lib->Save(cr);
+    lib->Scale(cr, kPointsPerCm, kPointsPerCm);
+    lib->Save(cr);
+    lib->Rectangle(cr, frame.left, frame.top, frame.width, frame.height);
+    lib->Clip(cr);
+    lib->Translate(cr, frame.left - tile.left, frame.top - tile.top);
+    DrawGore(cr, layout, firstNumber);
+    // Laid over one another, the pages' marks coincide.
+    const double half = kTileOverlap / 2;
+    for (const double x : {tile.left + half, tile.right - half})
+      for (const double y : {tile.top + half, tile.bottom - half}) DrawAlignmentMark(cr, x, y);
+    lib->Restore(cr);
+    DrawPageFurniture(cr, frame,
+                      "Seite " + std::to_string(firstNumber + static_cast<int>(index)) + " von " +
+                          std::to_string(totalPages) + " (Segment, Reihe " +
+                          std::to_string(page.row + 1) + ", Spalte " +
+                          std::to_string(page.column + 1) + ") – " + kPrintNote);
+    lib->Restore(cr);
+    lib->ShowPage(cr);
+  }
+}
+
+}  // namespace antcalc
