@@ -43,7 +43,7 @@ void Text(cairo_t* cr, double x, double y, double size, const std::string& text,
                            align == Align::Left     ? -1
                            : align == Align::Centre ? 0
                                                     : 1,
-                           text});
+                           size * rasterScale, text});
     return;
   }
   lib->SetFontSize(cr, size);

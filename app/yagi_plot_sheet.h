@@ -43,6 +43,7 @@ SheetPalette YagiPlotPalette();
 struct RasterText {
   double x = 0, baseline = 0;
   int align = -1;
+  double size = 0;   // the font's, in pixels
   std::string text;  // UTF-8
 };
 

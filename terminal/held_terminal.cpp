@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/signalfd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -54,23 +53,17 @@ void ForgetCrashes() {
   crashFd = -1;
 }
 
-// Whether two descriptors are the same terminal.
-bool SameTerminal(int a, int b) {
-  struct stat first {
-  }, second{};
-  return fstat(a, &first) == 0 && fstat(b, &second) == 0 && S_ISCHR(first.st_mode) &&
-         first.st_rdev == second.st_rdev;
-}
-
 }  // namespace
 
 HeldTerminal::HeldTerminal() {
-  if (!isatty(STDOUT_FILENO)) return;
-  // The controlling terminal for reading its answers, whatever standard
-  // input is; only where standard output writes to it.
-  const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  // The terminal standard output writes to, opened again for reading its
+  // answers whatever standard input is; only where it is the session's
+  // controlling terminal, whose answers come to this program.
+  const char* name = isatty(STDOUT_FILENO) ? ttyname(STDOUT_FILENO) : nullptr;
+  if (name == nullptr) return;
+  const int fd = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return;
-  if (!SameTerminal(fd, STDOUT_FILENO) || tcgetattr(fd, &saved_) != 0) {
+  if (tcgetsid(fd) != getsid(0) || tcgetattr(fd, &saved_) != 0) {
     close(fd);
     return;
   }
