@@ -54,6 +54,9 @@ const CairoLibrary* Cairo() {
         Resolve(library, "cairo_show_text", cairo.ShowText) &&
         Resolve(library, "cairo_show_page", cairo.ShowPage) &&
         Resolve(library, "cairo_image_surface_create", cairo.ImageSurfaceCreate) &&
+        Resolve(library, "cairo_image_surface_get_data", cairo.ImageSurfaceGetData) &&
+        Resolve(library, "cairo_image_surface_get_stride", cairo.ImageSurfaceGetStride) &&
+        Resolve(library, "cairo_surface_flush", cairo.SurfaceFlush) &&
         Resolve(library, "cairo_surface_write_to_png_stream", cairo.SurfaceWriteToPngStream) &&
         Resolve(library, "cairo_text_extents", cairo.TextExtents) &&
         Resolve(library, "cairo_paint", cairo.Paint) &&

@@ -39,6 +39,9 @@ struct CairoLibrary {
   decltype(&cairo_show_text) ShowText;
   decltype(&cairo_show_page) ShowPage;
   decltype(&cairo_image_surface_create) ImageSurfaceCreate;
+  decltype(&cairo_image_surface_get_data) ImageSurfaceGetData;
+  decltype(&cairo_image_surface_get_stride) ImageSurfaceGetStride;
+  decltype(&cairo_surface_flush) SurfaceFlush;
   decltype(&cairo_surface_write_to_png_stream) SurfaceWriteToPngStream;
   decltype(&cairo_text_extents) TextExtents;
   decltype(&cairo_paint) Paint;

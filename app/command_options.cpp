@@ -166,6 +166,11 @@ bool TakeOption(const KnownOption& known, const std::string& value, CommandOptio
     case kPatternCsv:
       return path(options.patternCsv);
     case kPlot:
+      // "-": the sheet on the terminal instead of a file.
+      if (value == "-") {
+        options.plotOnTerminal = true;
+        return true;
+      }
       if (!path(options.plot)) return false;
       if (PlotFormatOf(value)) return true;
       PrintErrorLine("--plot schreibt .png, .svg oder .pdf, nicht „", value, "“", CutAt::Front);
@@ -351,6 +356,11 @@ SubcommandRequest ReadSubcommand(Subcommand subcommand, const std::vector<std::s
     if (code == -1) break;
     if (code == 1) {
       request.values.push_back(Unmarked(optarg));
+      continue;
+    }
+    // --plot as the last word, without a value: the sheet on the terminal.
+    if (code == ':' && optopt == kPlot) {
+      request.options.plotOnTerminal = true;
       continue;
     }
     if (code == ':' || code == '?') {

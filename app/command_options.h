@@ -21,6 +21,7 @@ struct CommandOptions {
   std::string elementDiameterText;  // as typed
   bool simulate = false;
   std::string plot, sweepCsv, patternCsv;  // the NEC-2 curves' files
+  bool plotOnTerminal = false;             // --plot - (or --plot last, without a value)
   int necTimeoutSeconds = 60;
   bool cutList = false;
   double boomOverhangMm = 30;  // the boom beyond the reflector and the last director

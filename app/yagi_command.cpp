@@ -14,6 +14,7 @@
 #include "app/message_text.h"
 #include "app/nec_child.h"
 #include "app/output_file.h"
+#include "app/plot_on_terminal.h"
 #include "app/value_arguments.h"
 #include "app/yagi_plot.h"
 #include "app/yagi_simulation.h"
@@ -98,6 +99,11 @@ int RunYagiCommand(const std::vector<std::string>& args) {
   }
   if (request.outcome == SubcommandRequest::Outcome::Refused) return kStatusRefused;
   const CommandOptions& options = request.options;
+  // Found out before nec2c runs: the sheet needs a terminal to be shown on.
+  if (options.plotOnTerminal && !isatty(STDOUT_FILENO)) {
+    PrintErrorLine("--plot - zeigt das Blatt im Terminal; die Ausgabe ist keins");
+    return kStatusRefused;
+  }
   const auto frequency = RealArgument(request.values[0], "Frequenz", CheckYagiFrequency);
   if (!frequency) return kStatusRefused;
   const auto count = IntegerArgument(request.values[1], "Elemente", [](long n) -> Refusal {
@@ -135,7 +141,8 @@ int RunYagiCommand(const std::vector<std::string>& args) {
     }
   }
   // Everything that can fail is found out before anything is written.
-  const YagiCurvesFiles curvesFiles{options.plot, options.sweepCsv, options.patternCsv};
+  const YagiCurvesFiles curvesFiles{options.plot, options.sweepCsv, options.patternCsv,
+                                    options.plotOnTerminal};
   const bool curves = WantsCurves(curvesFiles);
   for (const std::string* path : {&options.nec, &options.png, &options.svg, &options.plot,
                                   &options.sweepCsv, &options.patternCsv, &options.boomTemplate})
@@ -156,7 +163,7 @@ int RunYagiCommand(const std::vector<std::string>& args) {
     PrintErrorLine(kNec2cMissing);
     return 1;
   }
-  if (!options.plot.empty() && !Cairo()) {
+  if ((!options.plot.empty() || options.plotOnTerminal) && !Cairo()) {
     PrintErrorLine("das Blatt braucht die Bibliothek libcairo.so.2, sie fehlt");
     return 1;
   }
@@ -194,8 +201,9 @@ int RunYagiCommand(const std::vector<std::string>& args) {
   if (!options.nec.empty() && !WriteOutputFile(options.nec, finalDeck)) return 1;
   const std::string title = YagiPlotTitle(data, diameterMm) +
                             (options.tune ? ", mit NEC-2 abgestimmt und angepasst" : "");
+  std::optional<YagiCurves> curvesKept;
   if (curves && WriteYagiCurves(finalDeck, data.Frequency, title, curvesFiles,
-                                options.necTimeoutSeconds) != 0)
+                                options.necTimeoutSeconds, curvesKept) != 0)
     return 1;
   if (drawsBoom) {
     const std::optional<std::string> bytes =
@@ -223,8 +231,11 @@ int RunYagiCommand(const std::vector<std::string>& args) {
     if (options.tune) Print(TuningText(tuningRequest, tuning.result));
     if (options.cutList) PrintCutListText(cutList, diameterMm);
   }
-  const int status =
+  int status =
       options.simulate ? RunYagiSimulation(deck, diameterMm, options.necTimeoutSeconds) : 0;
+  // The sheet below everything printed.
+  if (status == 0 && options.plotOnTerminal && curvesKept)
+    status = ShowYagiPlotOnTerminal(*curvesKept, title);
   return FinishStandardOutput() ? status : 1;
 }
 

@@ -19,7 +19,8 @@ std::string YagiPlotTitle(const YagiData& data, double elementDiameterMm) {
 }
 
 int WriteYagiCurves(const std::string& deck, double centreMhz, const std::string& title,
-                    const YagiCurvesFiles& files, int timeoutSeconds) {
+                    const YagiCurvesFiles& files, int timeoutSeconds,
+                    std::optional<YagiCurves>& kept) {
   // What is printed already shows while nec2c runs.
   std::fflush(stdout);
   const NecChildRun run = RunNecChild(YagiCurvesDeck(deck, centreMhz), timeoutSeconds);
@@ -46,6 +47,7 @@ int WriteYagiCurves(const std::string& deck, double centreMhz, const std::string
   if (!files.sweepCsv.empty() && !WriteOutputFile(files.sweepCsv, SweepCsv(*curves))) return 1;
   if (!files.patternCsv.empty() && !WriteOutputFile(files.patternCsv, PatternCsv(*curves)))
     return 1;
+  kept = curves;
   return 0;
 }
 

@@ -14,6 +14,10 @@ namespace {
 
 // cairo's functions while a sheet is drawn.
 const CairoLibrary* lib = nullptr;
+// Where the texts go instead of being drawn, when they are shown apart;
+// the raster's pixels to the sheet's point.
+std::vector<RasterText>* textsApart = nullptr;
+double rasterScale = 1;
 
 // A4 across, in points; a PNG has two pixels to the point.
 constexpr double kSheetWidth = 842, kSheetHeight = 595;
@@ -34,6 +38,14 @@ enum class Align { Left, Centre, Right };
 // Text with its baseline at `y`, placed at `x` by `align`.
 void Text(cairo_t* cr, double x, double y, double size, const std::string& text,
           Align align = Align::Left) {
+  if (textsApart) {
+    textsApart->push_back({x * rasterScale, y * rasterScale,
+                           align == Align::Left     ? -1
+                           : align == Align::Centre ? 0
+                                                    : 1,
+                           size * rasterScale, text});
+    return;
+  }
   lib->SetFontSize(cr, size);
   cairo_text_extents_t extents;
   lib->TextExtents(cr, text.c_str(), &extents);
@@ -299,6 +311,75 @@ std::optional<std::string> DrawYagiPlot(const YagiCurves& curves, const std::str
     bytes.clear();
   if (!FinishDrawing(*lib, cr, surface) || bytes.empty()) return std::nullopt;
   return bytes;
+}
+
+double YagiPlotAspect() {
+  return kSheetWidth / kSheetHeight;
+}
+
+SheetPalette YagiPlotPalette() {
+  SheetPalette palette;
+  const auto add = [&](Colour c) {
+    palette.colors[static_cast<std::size_t>(palette.used++)] = {
+        static_cast<std::uint8_t>(std::lround(c.r * 255)),
+        static_cast<std::uint8_t>(std::lround(c.g * 255)),
+        static_cast<std::uint8_t>(std::lround(c.b * 255))};
+  };
+  const auto blend = [](Colour c, double part) {
+    return Colour{1 - part * (1 - c.r), 1 - part * (1 - c.g), 1 - part * (1 - c.b)};
+  };
+  add({1, 1, 1});
+  add(kBlack);
+  add(kGrid);
+  for (const double part : {0.25, 0.5, 0.75}) add(blend(kBlack, part));
+  for (const Colour c : {kEPlane, kHPlane, kCurve}) {
+    add(c);
+    add(blend(c, 0.4));
+    add(blend(c, 0.7));
+  }
+  return palette;
+}
+
+std::optional<SheetRaster> DrawYagiPlotRaster(const YagiCurves& curves, const std::string& title,
+                                              int width, int height, bool apart) {
+  lib = Cairo();
+  if (!lib || curves.sweep.empty() || curves.pattern.empty() || width <= 0 || height <= 0)
+    return std::nullopt;
+  cairo_surface_t* surface = lib->ImageSurfaceCreate(CAIRO_FORMAT_RGB24, width, height);
+  cairo_t* cr = lib->Create(surface);
+  // White beyond the sheet where the raster has another shape.
+  lib->SetSourceRgb(cr, 1, 1, 1);
+  lib->Paint(cr);
+  rasterScale = std::min(width / kSheetWidth, height / kSheetHeight);
+  lib->Scale(cr, rasterScale, rasterScale);
+  lib->Rectangle(cr, 0, 0, kSheetWidth, kSheetHeight);
+  lib->Clip(cr);
+  SheetRaster raster;
+  textsApart = apart ? &raster.texts : nullptr;
+  DrawSheet(cr, curves, title);
+  textsApart = nullptr;
+  lib->SurfaceFlush(surface);
+  const unsigned char* data = lib->ImageSurfaceGetData(surface);
+  const int stride = lib->ImageSurfaceGetStride(surface);
+  if (data != nullptr) {
+    raster.image.width = width;
+    raster.image.height = height;
+    raster.image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    // RGB24 keeps a pixel in a native 32-bit word: 0x00RRGGBB.
+    for (int y = 0; y < height; ++y) {
+      const auto* row =
+          reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+      for (int x = 0; x < width; ++x) {
+        const std::uint32_t p = row[x];
+        raster.image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                            static_cast<std::size_t>(x)] = {static_cast<std::uint8_t>(p >> 16),
+                                                            static_cast<std::uint8_t>(p >> 8),
+                                                            static_cast<std::uint8_t>(p)};
+      }
+    }
+  }
+  if (!FinishDrawing(*lib, cr, surface) || data == nullptr) return std::nullopt;
+  return raster;
 }
 
 }  // namespace antcalc

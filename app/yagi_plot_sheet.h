@@ -4,9 +4,12 @@
 // curves give the same bytes under every locale.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "graphics/rgb_image.h"
 #include "yagi/yagi_curves.h"
 
 namespace antcalc {
@@ -21,5 +24,39 @@ std::optional<PlotFormat> PlotFormatOf(const std::string& path);
 // nothing where cairo is missing or failed.
 std::optional<std::string> DrawYagiPlot(const YagiCurves& curves, const std::string& title,
                                         PlotFormat format);
+
+// The sheet's width over its height (A4 across).
+double YagiPlotAspect();
+
+// The colours the sheet is drawn in, and the blends of each with the white
+// ground that its smoothed edges have, so that the sheet keeps its look in
+// 16 palette colours; the number of entries used.
+struct SheetPalette {
+  std::array<Rgb, 16> colors{};
+  int used = 0;
+};
+SheetPalette YagiPlotPalette();
+
+// A text of the sheet as it stands on a raster: where it is anchored (its
+// left end, middle or right end by `align`: -1, 0, 1) on its baseline, in
+// pixels.
+struct RasterText {
+  double x = 0, baseline = 0;
+  int align = -1;
+  double size = 0;   // the font's, in pixels
+  std::string text;  // UTF-8
+};
+
+struct SheetRaster {
+  RgbImage image;
+  std::vector<RasterText> texts;  // with `textsApart` only
+};
+
+// The sheet on a raster of `width` x `height` pixels, as large as it fits
+// keeping its shape, at the top left on white. With `textsApart` its texts
+// are not drawn but listed, for showing them as characters in text cells.
+// Nothing where cairo is missing or failed.
+std::optional<SheetRaster> DrawYagiPlotRaster(const YagiCurves& curves, const std::string& title,
+                                              int width, int height, bool textsApart);
 
 }  // namespace antcalc

@@ -33,11 +33,6 @@ constexpr int kIterm2ImageRows = 24;
 // terminals' usual state.
 constexpr std::string_view kSixelDisplayModeOn = "\x1b[?80h";
 constexpr std::string_view kSixelDisplayModeOff = "\x1b[?80l";
-// Cell sizes outside these bounds are no real terminal's.
-constexpr int kFewestCellPixelsAcross = 4, kMostCellPixelsAcross = 64;
-constexpr int kFewestCellPixelsDown = 6, kMostCellPixelsDown = 128;
-// A size when nothing is known: a common one.
-constexpr CellPixels kUsualCell{10, 20};
 
 void WriteAll(std::string_view bytes) {
   std::fflush(stdout);
@@ -47,11 +42,6 @@ void WriteAll(std::string_view bytes) {
     if (n <= 0) return;  // the terminal is gone; the key wait will notice
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
-}
-
-bool Plausible(CellPixels cell) {
-  return cell.width >= kFewestCellPixelsAcross && cell.width <= kMostCellPixelsAcross &&
-         cell.height >= kFewestCellPixelsDown && cell.height <= kMostCellPixelsDown;
 }
 
 // The Linux console's fonts have no braille; its cells show half blocks.
@@ -128,7 +118,7 @@ void PictureDisplay::Probe(KeyReader& keys) {
   }
   if (KittyQueryPending(probe_)) Await(keys, [this] { return !KittyQueryPending(probe_); });
   const bool answered = ProbeAnswered(probe_);
-  cellsAnswered_ = Plausible({probe_.graphics.cellWidth, probe_.graphics.cellHeight});
+  cellsAnswered_ = PlausibleCell({probe_.graphics.cellWidth, probe_.graphics.cellHeight});
   cellsFresh_ = answered && !answeredBefore;
   protocol_ = answered ? ChooseProtocol(probe_.graphics) : PictureProtocol::Cells;
 }
@@ -149,7 +139,7 @@ CellPixels PictureDisplay::MeasureCell(KeyReader& keys) {
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
     const CellPixels cell{size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
-    if (Plausible(cell)) return cell;
+    if (PlausibleCell(cell)) return cell;
   }
   if (cellsAnswered_ && !cellsFresh_) {
     // Asked again; where the answer comes too late, the size known so far
@@ -160,11 +150,11 @@ CellPixels PictureDisplay::MeasureCell(KeyReader& keys) {
   }
   cellsFresh_ = false;
   const CellPixels told{probe_.graphics.cellWidth, probe_.graphics.cellHeight};
-  if (Plausible(told)) return told;
+  if (PlausibleCell(told)) return told;
   if (COLS > 0 && LINES > 0) {
     const CellPixels fromWindow{probe_.graphics.windowWidth / COLS,
                                 probe_.graphics.windowHeight / LINES};
-    if (Plausible(fromWindow)) return fromWindow;
+    if (PlausibleCell(fromWindow)) return fromWindow;
   }
   return kUsualCell;
 }

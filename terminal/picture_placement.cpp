@@ -23,7 +23,16 @@ int CentredCells(int room, int size, int cell) {
   return static_cast<int>(std::lround(static_cast<double>(room - size) / 2.0 / cell));
 }
 
+// Cell sizes outside these bounds are no real terminal's.
+constexpr int kFewestCellPixelsAcross = 4, kMostCellPixelsAcross = 64;
+constexpr int kFewestCellPixelsDown = 6, kMostCellPixelsDown = 128;
+
 }  // namespace
+
+bool PlausibleCell(CellPixels cell) {
+  return cell.width >= kFewestCellPixelsAcross && cell.width <= kMostCellPixelsAcross &&
+         cell.height >= kFewestCellPixelsDown && cell.height <= kMostCellPixelsDown;
+}
 
 ImageSize FitImage(int columns, int rows, CellPixels cell, int maxWidth, int maxHeight) {
   long long width = static_cast<long long>(columns) * cell.width;

@@ -10,6 +10,12 @@ struct CellPixels {
   int width = 0, height = 0;
 };
 
+// Whether a cell size is one a real terminal has: replies outside it are
+// nonsense.
+bool PlausibleCell(CellPixels cell);
+// A size when nothing is known: a common one.
+inline constexpr CellPixels kUsualCell{10, 20};
+
 // The size of an image that shows a picture: the area of `columns` x `rows`
 // cells, shrunk to fit the largest sixel image the terminal takes (when
 // given, for sixel) and a bound on the pixel count, keeping the aspect.

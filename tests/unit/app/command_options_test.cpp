@@ -111,5 +111,36 @@ TEST(CommandOptionsTest, GoreOptions) {
   testing::internal::GetCapturedStderr();
 }
 
+// "-" and a --plot that ends the words without a value show the sheet on
+// the terminal; a --plot with a value before the numbers still takes it as a
+// file's name, and a file and the terminal may both be asked for.
+TEST(CommandOptionsTest, PlotOnTheTerminal) {
+  struct Case {
+    std::vector<std::string> args;
+    Outcome outcome;
+    bool terminal;
+    std::string plot;
+  };
+  const Case cases[] = {
+      {{"145", "10", "--plot", "-"}, Outcome::Run, true, ""},
+      {{"145", "10", "--plot=-"}, Outcome::Run, true, ""},
+      {{"145", "10", "--plot"}, Outcome::Run, true, ""},
+      {{"--plot", "-", "145", "10"}, Outcome::Run, true, ""},
+      {{"145", "10", "--plot", "a.svg", "--plot", "-"}, Outcome::Run, true, "a.svg"},
+      {{"145", "10", "--plot", "a.png"}, Outcome::Run, false, "a.png"},
+      {{"--plot", "145", "10"}, Outcome::Refused, false, ""},  // "145" is no sheet's name
+      {{"145", "10", "--plot="}, Outcome::Refused, false, ""},
+  };
+  for (const Case& c : cases) {
+    const SubcommandRequest request = ReadSubcommand(Subcommand::Yagi, c.args);
+    const std::string words = testing::PrintToString(c.args);
+    EXPECT_EQ(request.outcome, c.outcome) << words;
+    if (c.outcome != Outcome::Run) continue;
+    EXPECT_EQ(request.options.plotOnTerminal, c.terminal) << words;
+    EXPECT_EQ(request.options.plot, c.plot) << words;
+    EXPECT_EQ(request.values, (std::vector<std::string>{"145", "10"})) << words;
+  }
+}
+
 }  // namespace
 }  // namespace antcalc

@@ -1,0 +1,41 @@
+// A picture printed by the command line below what it printed before, on
+// the terminal standard output goes to, outside curses: the terminal asked
+// what it shows (kitty graphics, iTerm2 inline images, sixel), the picture
+// drawn at the terminal's size in pixels and sent as an image that scrolls
+// with the output, else drawn in 80 x 25 text cells with plain escape
+// sequences. The cursor is left on a fresh line below it; the terminal's
+// modes are given back as they were.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "graphics/picture.h"
+#include "graphics/rgb_image.h"
+
+namespace antcalc {
+
+struct PictureForOutput {
+  double aspect = 1;  // width / height
+  // The colours an image of it is reduced to: the first `paletteSize` of
+  // `palette`.
+  std::array<Rgb, 16> palette = kPcPalette;
+  int paletteSize = 16;
+  // The picture as pixels of exactly `width` x `height`; nothing where it
+  // cannot be drawn.
+  std::function<std::optional<RgbImage>(int width, int height)> pixels;
+  // The picture for text cells: its lines in PC colours on its ground, and
+  // its texts apart (as DrawPictureInCells takes it).
+  std::function<std::optional<Picture>()> cells;
+};
+
+struct PictureOutcome {
+  bool shown = false;  // false: it could not be drawn, or the terminal went away
+  int signal = 0;      // an ending signal that came meanwhile: the caller ends by it
+};
+
+// `utf8`: the locale's character set is UTF-8 (else the cells are ASCII).
+PictureOutcome ShowPictureBelowOutput(const PictureForOutput& picture, bool utf8);
+
+}  // namespace antcalc
