@@ -34,6 +34,9 @@ enum Code : int {
   kTune,
   kBoomDiameter,
   kBoomMount,
+  kFeedExponent,
+  kFeedDiameter,
+  kSurfaceRms,
 };
 
 // Every option of both subcommands, so that one of the other subcommand is
@@ -66,6 +69,9 @@ constexpr KnownOption kOptions[] = {
     {"tune", false, kTune, false, true},
     {"boom-diameter", true, kBoomDiameter, false, true},
     {"boom-mount", true, kBoomMount, false, true},
+    {"feed-exponent", true, kFeedExponent, true, false},
+    {"feed-diameter", true, kFeedDiameter, true, false},
+    {"surface-rms", true, kSurfaceRms, true, false},
 };
 
 const KnownOption* KnownOptionOf(int code) {
@@ -106,6 +112,9 @@ std::string Unmarked(const char* text) {
   return text;
 }
 
+// The narrowest feed pattern taken, cos^1000: a beam 4 degrees wide.
+constexpr double kMostFeedExponent = 1000;
+
 // Takes one option's value; false with the line where it is refused.
 bool TakeOption(const KnownOption& known, const std::string& value, CommandOptions& options) {
   const auto path = [&](std::string& into) {
@@ -137,6 +146,37 @@ bool TakeOption(const KnownOption& known, const std::string& value, CommandOptio
         return true;
       }
       PrintErrorLine("--boom-diameter braucht Millimeter wie 25, nicht „", value, "“");
+      return false;
+    }
+    case kFeedExponent: {
+      // n = 1000 is already a beam of 4 degrees, narrower than any feed.
+      const std::optional<double> n = ParseReal(value);
+      if (n && *n > 0 && *n <= kMostFeedExponent) {
+        options.feedExponent = *n;
+        return true;
+      }
+      PrintErrorLine("--feed-exponent braucht ein n über 0 bis 1000 (1000: 4 Grad breit), nicht „",
+                     value, "“");
+      return false;
+    }
+    case kFeedDiameter: {
+      const std::optional<double> mm = ParseReal(value);
+      if (mm && std::isfinite(*mm) && *mm > 0) {
+        options.feedDiameterMm = *mm;
+        options.feedDiameterText = value;
+        return true;
+      }
+      PrintErrorLine("--feed-diameter braucht Millimeter wie 120, nicht „", value, "“");
+      return false;
+    }
+    case kSurfaceRms: {
+      const std::optional<double> mm = ParseReal(value);
+      if (mm && std::isfinite(*mm) && *mm >= 0) {
+        options.surfaceRmsMm = *mm;
+        options.surfaceRmsText = value;
+        return true;
+      }
+      PrintErrorLine("--surface-rms braucht Millimeter ab 0 wie 1.5, nicht „", value, "“");
       return false;
     }
     case kBoomMount:
@@ -284,6 +324,21 @@ bool CheckTogether(Subcommand subcommand, SubcommandRequest& request) {
 
 }  // namespace
 
+bool CheckDishOptions(const CommandOptions& options, double diameter) {
+  const double diameterMm = diameter * 1000;
+  if (options.feedDiameterMm && !(*options.feedDiameterMm < diameterMm)) {
+    PrintErrorLine("--feed-diameter ", options.feedDiameterText,
+                   " mm: der Strahler ist so breit wie der Spiegel oder breiter");
+    return false;
+  }
+  if (options.surfaceRmsMm && !(*options.surfaceRmsMm < diameterMm)) {
+    PrintErrorLine("--surface-rms ", options.surfaceRmsText,
+                   " mm: ein Fehler so groß wie der Spiegel ist keine Fläche mehr");
+    return false;
+  }
+  return true;
+}
+
 SubcommandRequest ReadSubcommand(Subcommand subcommand, const std::vector<std::string>& args) {
   SubcommandRequest request;
   // getopt's own copy: the program's name first, negative numbers marked.
@@ -297,7 +352,7 @@ SubcommandRequest ReadSubcommand(Subcommand subcommand, const std::vector<std::s
   }
   argv.push_back(nullptr);
   // This subcommand's options alone, so that an abbreviation is read within
-  // them ("--s" is --svg for dish).
+  // them ("--t" is --template for dish).
   std::vector<option> table;
   for (const KnownOption& known : kOptions)
     if (Belongs(known, subcommand))

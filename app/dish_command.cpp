@@ -6,10 +6,12 @@
 #include "app/cairo_library.h"
 #include "app/command_options.h"
 #include "app/diagram_files.h"
+#include "app/dish_feed_output.h"
 #include "app/dish_template.h"
 #include "app/message_text.h"
 #include "app/output_file.h"
 #include "app/value_arguments.h"
+#include "parabola/dish_feed.h"
 #include "parabola/parabola_checks.h"
 #include "parabola/parabola_compute.h"
 #include "parabola/parabola_depth_table.h"
@@ -36,20 +38,22 @@ void PrintText(const ParabolaData& data, const std::vector<std::string>& typed) 
         " Grad\n");
 }
 
-void PrintCsv(const ParabolaData& data) {
+void PrintCsv(const ParabolaData& data, const DishFeed& feed) {
   Print(
       "diameter_m,focal_length_m,frequency_mhz,f_over_d,gain_db,beam_width_deg,"
-      "axis_distance_cm,depth_cm\n");
+      "axis_distance_cm,depth_cm" +
+      FeedCsvHeader() + "\n");
+  const std::string feedFields = FeedCsvFields(feed);
   const std::string common =
       FormatShortest(data.Diameter) + "," + FormatShortest(data.FocalLength) + "," +
       FormatShortest(data.Frequency) + "," + FormatDecimals(data.FocalLength / data.Diameter, 3) +
       "," + FormatDecimals(data.Gain, 1) + "," + FormatDecimals(data.BeamWidth, 1) + ",";
   for (int i = 0; i <= data.RowCount; ++i)
     Print(common + FormatDecimals(data.DepthTable[i].AxisDistance, 0) + "," +
-          FormatDecimals(data.DepthTable[i].Depth, 2) + "\n");
+          FormatDecimals(data.DepthTable[i].Depth, 2) + feedFields + "\n");
 }
 
-void PrintJson(const ParabolaData& data) {
+void PrintJson(const ParabolaData& data, const DishFeed& feed) {
   Print("{\n  \"diameter_m\": " + FormatShortest(data.Diameter) +
         ",\n  \"focal_length_m\": " + FormatShortest(data.FocalLength) +
         ",\n  \"frequency_mhz\": " + FormatShortest(data.Frequency) +
@@ -60,7 +64,7 @@ void PrintJson(const ParabolaData& data) {
     Print(std::string(i ? "," : "") +
           "\n    {\"axis_distance_cm\": " + FormatDecimals(data.DepthTable[i].AxisDistance, 0) +
           ", \"depth_cm\": " + FormatDecimals(data.DepthTable[i].Depth, 2) + "}");
-  Print("\n  ]\n}\n");
+  Print("\n  ]" + FeedJsonMembers(feed) + "\n}\n");
 }
 
 }  // namespace
@@ -82,11 +86,14 @@ int RunDishCommand(const std::vector<std::string>& args) {
   const auto frequency =
       RealArgument(typed[2], "Frequenz", [&](double f) { return CheckFrequency(f, *diameter); });
   if (!frequency) return kStatusRefused;
+  if (!CheckDishOptions(options, *diameter)) return kStatusRefused;
   ParabolaData data;
   data.Diameter = *diameter;
   data.FocalLength = *focal;
   data.Frequency = *frequency;
   ComputeParabola(data);
+  const FeedRequest feedRequest{options.feedExponent, options.feedDiameterMm, options.surfaceRmsMm};
+  const DishFeed feed = ComputeDishFeed(data, feedRequest);
   const Paper paper = options.letterPaper ? Paper::Letter : Paper::A4;
   const bool drawsTemplate = !options.templateFile.empty();
   // A template beyond a hundred pages is no rib one cuts by hand.
@@ -121,11 +128,12 @@ int RunDishCommand(const std::vector<std::string>& args) {
                          [] { RenderParabolaDiagram(KeyPrompt::Omitted); }))
     return 1;
   if (options.json) {
-    PrintJson(data);
+    PrintJson(data, feed);
   } else if (options.csv) {
-    PrintCsv(data);
+    PrintCsv(data, feed);
   } else {
     PrintText(data, typed);
+    PrintFeedText(data, feedRequest, feed);
   }
   return FinishStandardOutput() ? 0 : 1;
 }
