@@ -149,14 +149,15 @@ bool TakeOption(const KnownOption& known, const std::string& value, CommandOptio
       return false;
     }
     case kFeedExponent: {
-      // n = 1000 is already a beam of 4 degrees, narrower than any feed.
       const std::optional<double> n = ParseReal(value);
       if (n && *n > 0 && *n <= kMostFeedExponent) {
         options.feedExponent = *n;
         return true;
       }
-      PrintErrorLine("--feed-exponent braucht ein n über 0 bis 1000 (1000: 4 Grad breit), nicht „",
-                     value, "“");
+      if (n && *n > kMostFeedExponent)
+        PrintErrorLine("--feed-exponent ", value, ": höchstens 1000 (schon eine Keule von 4 Grad)");
+      else
+        PrintErrorLine("--feed-exponent braucht ein n über 0 wie 2, nicht „", value, "“");
       return false;
     }
     case kFeedDiameter: {
@@ -328,12 +329,12 @@ bool CheckDishOptions(const CommandOptions& options, double diameter) {
   const double diameterMm = diameter * 1000;
   if (options.feedDiameterMm && !(*options.feedDiameterMm < diameterMm)) {
     PrintErrorLine("--feed-diameter ", options.feedDiameterText,
-                   " mm: der Strahler ist so breit wie der Spiegel oder breiter");
+                   " mm: nicht kleiner als der Spiegel (" + FormatShortest(diameterMm) + " mm)");
     return false;
   }
   if (options.surfaceRmsMm && !(*options.surfaceRmsMm < diameterMm)) {
     PrintErrorLine("--surface-rms ", options.surfaceRmsText,
-                   " mm: ein Fehler so groß wie der Spiegel ist keine Fläche mehr");
+                   " mm: nicht kleiner als der Spiegel (" + FormatShortest(diameterMm) + " mm)");
     return false;
   }
   return true;

@@ -1,5 +1,6 @@
 #include "app/dish_feed_output.h"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -97,12 +98,10 @@ void PrintFeedText(const ParabolaData& data, const FeedRequest& request, const D
   Print("Maschenweite eines Gitters höchstens " + FormatDecimals(feed.meshOpeningMaxMm, 2) +
         " mm (λ/10).\n");
 
-  Print("\nDer Brennpunkt liegt " +
-        (feed.focusAboveRimCm >= 0
-             ? FormatDecimals(feed.focusAboveRimCm, 2) + " cm über der Randebene"
-             : FormatDecimals(-feed.focusAboveRimCm, 2) + " cm unter der Randebene, im Spiegel") +
-        " (Randtiefe " + FormatDecimals(feed.rimDepthCm, 2) +
-        " cm);\nvom Rand zum Brennpunkt (eine Strebe vom Rand) sind es " +
+  Print("\nRandtiefe " + FormatDecimals(feed.rimDepthCm, 2) + " cm; der Brennpunkt liegt " +
+        FormatDecimals(std::fabs(feed.focusAboveRimCm), 2) +
+        (feed.focusAboveRimCm >= 0 ? " cm über" : " cm unter") + " der Randebene.\n");
+  Print("Vom Rand zum Brennpunkt (eine Strebe vom Rand) sind es " +
         FormatDecimals(feed.rimToFocusCm, 2) + " cm.\n");
   Print("Auf der Schablone steht F auf der Achse, " + FormatFixed(data.FocalLengthCm, 0, 1) +
         " cm vom Scheitel.\n");
