@@ -133,7 +133,11 @@ int RunDishCommand(const std::vector<std::string>& args) {
     PrintCsv(data, feed);
   } else {
     PrintText(data, typed);
-    PrintFeedText(data, feedRequest, feed);
+    FocusOnTemplate onTemplate;
+    onTemplate.drawn = drawsTemplate;
+    if (drawsTemplate && TemplateFormatOf(options.templateFile) == TemplateFormat::Pdf)
+      onTemplate.page = FocusPage(LayOutTemplate(data, paper), data.FocalLengthCm);
+    PrintFeedText(data, feedRequest, feed, onTemplate);
   }
   return FinishStandardOutput() ? 0 : 1;
 }

@@ -58,7 +58,18 @@ std::string JsonObject(const std::string& name, const Members& members) {
 
 }  // namespace
 
-void PrintFeedText(const ParabolaData& data, const FeedRequest& request, const DishFeed& feed) {
+std::optional<int> FocusPage(const TemplateLayout& layout, double focalLengthCm) {
+  // The cross is 0.9 cm across, as the layout places it.
+  const Box cross{-0.45, focalLengthCm - 0.45, 0.45, focalLengthCm + 0.45};
+  for (std::size_t i = 0; i < layout.tiling.pages.size(); ++i) {
+    const TemplateTiling::Page& page = layout.tiling.pages[i];
+    if (TileBox(layout, page.row, page.column).Holds(cross)) return static_cast<int>(i) + 1;
+  }
+  return std::nullopt;
+}
+
+void PrintFeedText(const ParabolaData& data, const FeedRequest& request, const DishFeed& feed,
+                   const FocusOnTemplate& onTemplate) {
   Print("\nSpeisung mit einem Strahler des Leistungsdiagramms cos^n:\n");
   Print("Der Rand liegt vom Brennpunkt aus " + FormatDecimals(feed.edgeAngleDeg, 2) +
         " Grad neben der Achse (f/D " + FormatDecimals(data.FocalLength / data.Diameter, 3) +
@@ -103,7 +114,11 @@ void PrintFeedText(const ParabolaData& data, const FeedRequest& request, const D
         (feed.focusAboveRimCm >= 0 ? " cm über" : " cm unter") + " der Randebene.\n");
   Print("Vom Rand zum Brennpunkt (eine Strebe vom Rand) sind es " +
         FormatDecimals(feed.rimToFocusCm, 2) + " cm.\n");
-  Print("Auf der Schablone steht F auf der Achse, " + FormatFixed(data.FocalLengthCm, 0, 1) +
+  const std::string where = !onTemplate.drawn ? "Auf der Schablone"
+                            : onTemplate.page
+                                ? "Auf Seite " + std::to_string(*onTemplate.page) + " der Schablone"
+                                : "Auf der Schablone (eine Seite)";
+  Print(where + " steht F auf der Achse, " + FormatFixed(data.FocalLengthCm, 0, 1) +
         " cm vom Scheitel.\n");
 }
 

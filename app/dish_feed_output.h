@@ -5,14 +5,28 @@
 // and null in JSON.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "app/template_layout.h"
 #include "parabola/dish_feed.h"
 #include "parabola/parabola_data.h"
 
 namespace antcalc {
 
-void PrintFeedText(const ParabolaData& data, const FeedRequest& request, const DishFeed& feed);
+// Where the rib template shows the focal point: the page of a tiled PDF,
+// counted from 1 as printed, or none for a template on one page.
+struct FocusOnTemplate {
+  bool drawn = false;
+  std::optional<int> page;
+};
+
+// The first printed page of a tiled layout whose tile wholly shows the
+// focal point's cross, counted from 1.
+std::optional<int> FocusPage(const TemplateLayout& layout, double focalLengthCm);
+
+void PrintFeedText(const ParabolaData& data, const FeedRequest& request, const DishFeed& feed,
+                   const FocusOnTemplate& onTemplate);
 
 // The header's and each row's appended columns, each with its leading comma.
 std::string FeedCsvHeader();

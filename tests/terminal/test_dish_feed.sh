@@ -37,6 +37,18 @@ for file in text deep; do
   (($(wc -L <"$file") <= 80)) || fail "$file: a line of $(wc -L <"$file") columns"
 done
 
+# With a PDF template the text names the page that shows the focus.
+for args in "1.8 0.72 2320" "3 1.2 1296"; do
+  # shellcheck disable=SC2086
+  "$BIN" dish $args --template rib.pdf >with_template || fail "$args --template: status $?"
+  page=$(sed -n 's/^Auf Seite \([0-9]*\) der Schablone steht F auf der Achse.*/\1/p' with_template)
+  [[ -n $page ]] || fail "$args: no page of the focus: $(tail -1 with_template)"
+  if command -v pdftotext >/dev/null; then
+    pdftotext -f "$page" -l "$page" rib.pdf - | grep -q "^F Brennpunkt" ||
+      fail "$args: page $page does not show the focus"
+  fi
+done
+
 # Under a comma locale the same bytes; where the locale is not UTF-8, ASCII.
 LOCALES=${ANTCALC_TEST_LOCPATH:-$WORK/loc}
 if [[ -z ${ANTCALC_TEST_LOCPATH:-} ]]; then
