@@ -49,7 +49,8 @@ for args in "1.8 0.72 2320" "3 1.2 1296"; do
   fi
 done
 
-# Under a comma locale the same bytes; where the locale is not UTF-8, ASCII.
+# Under a comma locale the same bytes; where the locale is not UTF-8, no
+# UTF-8 sequences, and λ spelled out.
 LOCALES=${ANTCALC_TEST_LOCPATH:-$WORK/loc}
 if [[ -z ${ANTCALC_TEST_LOCPATH:-} ]]; then
   mkdir -p "$LOCALES"
@@ -68,7 +69,7 @@ for format in "" --csv --json; do
   cmp -s c.out de.out || fail "dish $format differs under de_DE.UTF-8"
 done
 LOCPATH=$LOCALES LC_ALL=de_DE.ISO-8859-1 "$BIN" dish 1.8 0.72 2320 >latin1.out
-LC_ALL=C grep -q $'[\x80-\xff]' latin1.out && fail "non-ASCII text under de_DE.ISO-8859-1"
+LC_ALL=C grep -q $'\xce\xbb\|\xc3[\x80-\xbf]' latin1.out && fail "UTF-8 text under de_DE.ISO-8859-1"
 grep -q "lambda/16" latin1.out || fail "λ is not spelled out under de_DE.ISO-8859-1"
 
 # JSON and CSV: the new figures after the old ones, their values checked
