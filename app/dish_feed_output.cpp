@@ -32,10 +32,10 @@ std::string Db(std::optional<double> value) {
   return value ? FormatDecimals(*value, 2) + " dB" : std::string(kNoTaper);
 }
 
-// An exponent at either end of the grid may not be the true best.
+// At either end of the grid the efficiency still rises beyond it.
 std::string AtGridEnd(double exponent) {
-  if (exponent >= kFeedExponentGridEnd) return " (das Ende der Suche; er will mehr)";
-  if (exponent <= kFeedExponentStep) return " (der Anfang der Suche; er will weniger)";
+  if (exponent >= kFeedExponentGridEnd) return " (das Ende der Suche, das beste liegt darüber)";
+  if (exponent <= kFeedExponentStep) return " (der Anfang der Suche, das beste liegt darunter)";
   return "";
 }
 
