@@ -37,6 +37,9 @@ enum Code : int {
   kBoomMount,
   kGores,
   kHoleDiameter,
+  kFeedExponent,
+  kFeedDiameter,
+  kSurfaceRms,
 };
 
 // Every option of both subcommands, so that one of the other subcommand is
@@ -71,6 +74,9 @@ constexpr KnownOption kOptions[] = {
     {"boom-mount", true, kBoomMount, false, true},
     {"gores", true, kGores, true, false},
     {"hole-diameter", true, kHoleDiameter, true, false},
+    {"feed-exponent", true, kFeedExponent, true, false},
+    {"feed-diameter", true, kFeedDiameter, true, false},
+    {"surface-rms", true, kSurfaceRms, true, false},
 };
 
 const KnownOption* KnownOptionOf(int code) {
@@ -111,6 +117,9 @@ std::string Unmarked(const char* text) {
   return text;
 }
 
+// The narrowest feed pattern taken, cos^1000: a beam 4 degrees wide.
+constexpr double kMostFeedExponent = 1000;
+
 // Takes one option's value; false with the line where it is refused.
 bool TakeOption(const KnownOption& known, const std::string& value, CommandOptions& options) {
   const auto path = [&](std::string& into) {
@@ -142,6 +151,38 @@ bool TakeOption(const KnownOption& known, const std::string& value, CommandOptio
         return true;
       }
       PrintErrorLine("--boom-diameter braucht Millimeter wie 25, nicht „", value, "“");
+      return false;
+    }
+    case kFeedExponent: {
+      const std::optional<double> n = ParseReal(value);
+      if (n && *n > 0 && *n <= kMostFeedExponent) {
+        options.feedExponent = *n;
+        return true;
+      }
+      if (n && *n > kMostFeedExponent)
+        PrintErrorLine("--feed-exponent ", value, ": höchstens 1000 (schon eine Keule von 4 Grad)");
+      else
+        PrintErrorLine("--feed-exponent braucht ein n über 0 wie 2, nicht „", value, "“");
+      return false;
+    }
+    case kFeedDiameter: {
+      const std::optional<double> mm = ParseReal(value);
+      if (mm && std::isfinite(*mm) && *mm > 0) {
+        options.feedDiameterMm = *mm;
+        options.feedDiameterText = value;
+        return true;
+      }
+      PrintErrorLine("--feed-diameter braucht Millimeter wie 120, nicht „", value, "“");
+      return false;
+    }
+    case kSurfaceRms: {
+      const std::optional<double> mm = ParseReal(value);
+      if (mm && std::isfinite(*mm) && *mm >= 0) {
+        options.surfaceRmsMm = *mm;
+        options.surfaceRmsText = value;
+        return true;
+      }
+      PrintErrorLine("--surface-rms braucht Millimeter ab 0 wie 1.5, nicht „", value, "“");
       return false;
     }
     case kBoomMount:
@@ -324,6 +365,26 @@ bool CheckTogether(Subcommand subcommand, SubcommandRequest& request) {
 
 }  // namespace
 
+bool CheckDishOptions(const CommandOptions& options, double diameter) {
+  const double diameterMm = diameter * 1000;
+  if (options.feedDiameterMm && !(*options.feedDiameterMm < diameterMm)) {
+    PrintErrorLine("--feed-diameter ", options.feedDiameterText,
+                   " mm: nicht kleiner als der Spiegel (" + FormatShortest(diameterMm) + " mm)");
+    return false;
+  }
+  if (options.surfaceRmsMm && !(*options.surfaceRmsMm < diameterMm)) {
+    PrintErrorLine("--surface-rms ", options.surfaceRmsText,
+                   " mm: nicht kleiner als der Spiegel (" + FormatShortest(diameterMm) + " mm)");
+    return false;
+  }
+  if (options.holeDiameterMm >= diameterMm) {
+    PrintErrorLine("--hole-diameter ", FormatShortest(options.holeDiameterMm),
+                   " mm: nicht kleiner als der Spiegel (" + FormatShortest(diameterMm) + " mm)");
+    return false;
+  }
+  return true;
+}
+
 SubcommandRequest ReadSubcommand(Subcommand subcommand, const std::vector<std::string>& args) {
   SubcommandRequest request;
   // getopt's own copy: the program's name first, negative numbers marked.
@@ -337,7 +398,7 @@ SubcommandRequest ReadSubcommand(Subcommand subcommand, const std::vector<std::s
   }
   argv.push_back(nullptr);
   // This subcommand's options alone, so that an abbreviation is read within
-  // them ("--s" is --svg for dish).
+  // them ("--t" is --template for dish).
   std::vector<option> table;
   for (const KnownOption& known : kOptions)
     if (Belongs(known, subcommand))

@@ -4,6 +4,7 @@
 // anything is computed or written; a refusal is one line on standard error.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ struct CommandOptions {
   int gores = 0;              // flat segments of the dish's surface; 0: none asked for
   double holeDiameterMm = 0;  // the dish's centre hole, cut from the segments' tips
   bool holeGiven = false;
+  // The dish's feed (the exponent n of its cos^n pattern, its diameter) and
+  // the surface's rms error; none where not given.
+  std::optional<double> feedExponent, feedDiameterMm, surfaceRmsMm;
+  std::string feedDiameterText, surfaceRmsText;  // as typed
 };
 
 struct SubcommandRequest {
@@ -45,6 +50,10 @@ struct SubcommandRequest {
 
 // Reads a subcommand's arguments, those after its name.
 SubcommandRequest ReadSubcommand(Subcommand subcommand, const std::vector<std::string>& args);
+
+// The dish's options that depend on its diameter (m): a feed, a surface
+// error and a centre hole smaller than the dish. False, with the line, where not.
+bool CheckDishOptions(const CommandOptions& options, double diameter);
 
 // The status of a subcommand whose value or option was refused.
 inline constexpr int kStatusRefused = 2;

@@ -6,12 +6,14 @@
 #include "app/cairo_library.h"
 #include "app/command_options.h"
 #include "app/diagram_files.h"
+#include "app/dish_feed_output.h"
 #include "app/dish_template.h"
 #include "app/gore_output.h"
 #include "app/gore_template.h"
 #include "app/message_text.h"
 #include "app/output_file.h"
 #include "app/value_arguments.h"
+#include "parabola/dish_feed.h"
 #include "parabola/parabola_checks.h"
 #include "parabola/parabola_compute.h"
 #include "parabola/parabola_depth_table.h"
@@ -38,20 +40,23 @@ void PrintText(const ParabolaData& data, const std::vector<std::string>& typed) 
         " Grad\n");
 }
 
-void PrintCsv(const ParabolaData& data) {
+void PrintCsv(const ParabolaData& data, const DishFeed& feed) {
   Print(
       "diameter_m,focal_length_m,frequency_mhz,f_over_d,gain_db,beam_width_deg,"
-      "axis_distance_cm,depth_cm\n");
+      "axis_distance_cm,depth_cm" +
+      FeedCsvHeader() + "\n");
+  const std::string feedFields = FeedCsvFields(feed);
   const std::string common =
       FormatShortest(data.Diameter) + "," + FormatShortest(data.FocalLength) + "," +
       FormatShortest(data.Frequency) + "," + FormatDecimals(data.FocalLength / data.Diameter, 3) +
       "," + FormatDecimals(data.Gain, 1) + "," + FormatDecimals(data.BeamWidth, 1) + ",";
   for (int i = 0; i <= data.RowCount; ++i)
     Print(common + FormatDecimals(data.DepthTable[i].AxisDistance, 0) + "," +
-          FormatDecimals(data.DepthTable[i].Depth, 2) + "\n");
+          FormatDecimals(data.DepthTable[i].Depth, 2) + feedFields + "\n");
 }
 
-void PrintJson(const ParabolaData& data, const std::optional<GoreRequest>& gores) {
+void PrintJson(const ParabolaData& data, const DishFeed& feed,
+               const std::optional<GoreRequest>& gores) {
   Print("{\n  \"diameter_m\": " + FormatShortest(data.Diameter) +
         ",\n  \"focal_length_m\": " + FormatShortest(data.FocalLength) +
         ",\n  \"frequency_mhz\": " + FormatShortest(data.Frequency) +
@@ -62,7 +67,7 @@ void PrintJson(const ParabolaData& data, const std::optional<GoreRequest>& gores
     Print(std::string(i ? "," : "") +
           "\n    {\"axis_distance_cm\": " + FormatDecimals(data.DepthTable[i].AxisDistance, 0) +
           ", \"depth_cm\": " + FormatDecimals(data.DepthTable[i].Depth, 2) + "}");
-  Print("\n  ]");
+  Print("\n  ]" + FeedJsonMembers(feed));
   if (gores) PrintGoreJson(data, *gores);
   Print("\n}\n");
 }
@@ -86,20 +91,16 @@ int RunDishCommand(const std::vector<std::string>& args) {
   const auto frequency =
       RealArgument(typed[2], "Frequenz", [&](double f) { return CheckFrequency(f, *diameter); });
   if (!frequency) return kStatusRefused;
+  if (!CheckDishOptions(options, *diameter)) return kStatusRefused;
   ParabolaData data;
   data.Diameter = *diameter;
   data.FocalLength = *focal;
   data.Frequency = *frequency;
   ComputeParabola(data);
-  // The centre hole within the dish.
-  if (options.holeDiameterMm >= 1000 * data.Diameter) {
-    PrintErrorLine(
-        "--hole-diameter ", FormatShortest(options.holeDiameterMm),
-        " mm: nicht kleiner als der Spiegel mit " + FormatShortest(1000 * data.Diameter) + " mm");
-    return kStatusRefused;
-  }
   std::optional<GoreRequest> gores;
   if (options.gores > 0) gores = GoreRequest{options.gores, options.holeDiameterMm};
+  const FeedRequest feedRequest{options.feedExponent, options.feedDiameterMm, options.surfaceRmsMm};
+  const DishFeed feed = ComputeDishFeed(data, feedRequest);
   const Paper paper = options.letterPaper ? Paper::Letter : Paper::A4;
   const bool drawsTemplate = !options.templateFile.empty();
   // A template beyond a hundred pages is no rib one cuts by hand.
@@ -137,11 +138,16 @@ int RunDishCommand(const std::vector<std::string>& args) {
                          [] { RenderParabolaDiagram(KeyPrompt::Omitted); }))
     return 1;
   if (options.json) {
-    PrintJson(data, gores);
+    PrintJson(data, feed, gores);
   } else if (options.csv) {
-    PrintCsv(data);
+    PrintCsv(data, feed);
   } else {
     PrintText(data, typed);
+    FocusOnTemplate onTemplate;
+    onTemplate.drawn = drawsTemplate;
+    if (drawsTemplate && TemplateFormatOf(options.templateFile) == TemplateFormat::Pdf)
+      onTemplate.page = FocusPage(LayOutTemplate(data, paper), data.FocalLengthCm);
+    PrintFeedText(data, feedRequest, feed, onTemplate);
     if (gores) PrintGoreText(data, *gores);
   }
   return FinishStandardOutput() ? 0 : 1;

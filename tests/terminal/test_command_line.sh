@@ -40,7 +40,7 @@ cmp -s a.png b.png && cmp -s a.pdf b.pdf || fail "--opt=value writes other files
 
 POSIXLY_CORRECT=1 "$BIN" dish 1.8 0.72 2320 --csv >got || fail "POSIXLY_CORRECT: status $?"
 cmp -s expected got || fail "POSIXLY_CORRECT: options after the numbers are not read"
-"$BIN" dish 1 1 1296 --s=x.svg >/dev/null && [[ -s x.svg ]] || fail "--s is not --svg for dish"
+"$BIN" dish 1 1 1296 --t=x.svg >/dev/null && [[ -s x.svg ]] || fail "--t is not --template for dish"
 
 # Each subcommand's help on standard output.
 for sub in dish yagi; do
