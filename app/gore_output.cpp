@@ -20,17 +20,18 @@ double WavelengthCm(const ParabolaData& data) {
 
 void PrintGoreText(const ParabolaData& data, const GoreRequest& request) {
   const std::vector<GoreRow> rows = GoreRows(data, request.count);
+  // Each line within 80 columns.
   Print("\n" + std::to_string(request.count) + " flache Segmente, empfohlen mindestens " +
-        std::to_string(RecommendedGoreCount(data)) +
-        " (der Rand höchstens λ/16 neben der Fläche)\n");
+        std::to_string(RecommendedGoreCount(data)) + ".\n");
   Print("Der flache Rand steht " + FormatDecimals(10 * GoreEdgeErrorCm(data, request.count), 1) +
-        " mm neben der Fläche, λ/16 sind " + FormatDecimals(10 * WavelengthCm(data) / 16, 1) +
-        " mm.\n");
+        " mm neben der Fläche, erlaubt sind λ/16 = " +
+        FormatDecimals(10 * WavelengthCm(data) / 16, 1) + " mm.\n");
   if (request.holeDiameterMm > 0) {
     const double radius = request.holeDiameterMm / 20;
-    Print("Mittelloch " + FormatShortest(request.holeDiameterMm) + " mm: die Spitze bis " +
+    Print("Mittelloch " + FormatShortest(request.holeDiameterMm) +
+          " mm: die Spitze jedes Segments\n" + "bei " +
           FormatDecimals(ArcLengthAt(radius, data.FocalLengthCm), 2) +
-          " cm vom Scheitel abschneiden, dort " +
+          " cm Bogen abschneiden, dort ist sie " +
           FormatDecimals(2 * M_PI * radius / request.count, 2) + " cm breit.\n");
   }
   Print("\n    Bogen vom Scheitel        Breite  Bogen vom Scheitel        Breite\n");

@@ -58,6 +58,8 @@ PY
 "$BIN" dish 1.8 0.72 2320 >plain.txt
 cmp -s plain.txt <(head -c "$(stat -c %s plain.txt)" text.txt) || fail "the dialogue's lines changed"
 grep -q "95.56 cm      47.12 cm  (Rand)" text.txt || fail "no rim row: $(tail -2 text.txt)"
+"$BIN" dish 1.8 0.72 2320 --gores 72 --hole-diameter 1799.987654321 >wide.txt || fail "a wide hole: status $?"
+(($(wc -L <wide.txt) <= 80)) || fail "a line of $(wc -L <wide.txt) columns"
 
 if command -v pdfinfo >/dev/null; then
   pages() { pdfinfo "$1" | sed -n 's/^Pages: *//p'; }
