@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 #include "text/number_text.h"
 #include "yagi/yagi_cut_list.h"
+#include "yagi/yagi_tuning_searches.h"
 
 namespace antcalc {
 
@@ -48,11 +50,19 @@ YagiData Scaled(const YagiData& design, double parasitic, double radiator) {
 }
 
 // Each length (cm) rounded to 0.5 mm, as it is printed and cut.
-YagiData RoundedToHalfMillimetre(YagiData data) {
-  const auto round = [](double& cm) { cm = std::round(cm * 20) / 20; };
-  round(data.ReflectorLength);
-  round(data.RadiatorLength);
-  for (int i = 1; i <= data.ElementCount - 2; ++i) round(data.DirectorLength[i]);
+// A length that the rounding would carry past 6 % of the design's is
+// rounded towards the design instead: 0.5 mm is 0.5 % of an element at
+// 1.3 GHz.
+YagiData RoundedToHalfMillimetre(YagiData data, const YagiData& design) {
+  const auto round = [](double& cm, double designCm) {
+    const double nearest = std::round(cm * 20) / 20;
+    const double inward = (cm < designCm ? std::ceil(cm * 20) : std::floor(cm * 20)) / 20;
+    cm = std::fabs(nearest / designCm - 1) > 0.06 ? inward : nearest;
+  };
+  round(data.ReflectorLength, design.ReflectorLength);
+  round(data.RadiatorLength, design.RadiatorLength);
+  for (int i = 1; i <= data.ElementCount - 2; ++i)
+    round(data.DirectorLength[i], design.DirectorLength[i]);
   return data;
 }
 
@@ -64,23 +74,35 @@ struct Evaluator {
   NecChildRun::Failure failure;
   int runs = 0;
 
-  // The points of each deck, asked for together; none after a failure.
+  // Decks already run, with their points: the searches ask for the same
+  // antenna more than once (the trims of both matches start from the same
+  // two radiators).
+  std::map<std::string, std::vector<NecPoint>> done;
+
+  // The points of each deck, asked for together, each new deck once; none
+  // after a failure.
   std::vector<std::vector<NecPoint>> Batch(const std::vector<std::string>& decks) {
     std::vector<std::vector<NecPoint>> points(decks.size());
     if (failed || decks.empty()) return points;
-    runs += static_cast<int>(decks.size());
-    std::vector<NecEvaluation> evaluations = run(decks);
-    for (std::size_t i = 0; i < decks.size() && !failed; ++i) {
-      if (i >= evaluations.size() || !evaluations[i].ok) {
-        failed = true;
-        failure = i < evaluations.size()
-                      ? evaluations[i].failure
-                      : NecChildRun::Failure{"nec2c hat das Modell nicht berechnet"};
-        break;
+    std::vector<std::string> fresh;
+    for (const std::string& deck : decks)
+      if (!done.count(deck) && std::find(fresh.begin(), fresh.end(), deck) == fresh.end())
+        fresh.push_back(deck);
+    if (!fresh.empty()) {
+      runs += static_cast<int>(fresh.size());
+      std::vector<NecEvaluation> evaluations = run(fresh);
+      for (std::size_t i = 0; i < fresh.size(); ++i) {
+        if (i >= evaluations.size() || !evaluations[i].ok) {
+          failed = true;
+          failure = i < evaluations.size()
+                        ? evaluations[i].failure
+                        : NecChildRun::Failure{"nec2c hat das Modell nicht berechnet"};
+          return points;
+        }
+        done[fresh[i]] = std::move(evaluations[i].points);
       }
-      points[i] = std::move(evaluations[i].points);
     }
-    if (failed) points.assign(decks.size(), {});
+    for (std::size_t i = 0; i < decks.size(); ++i) points[i] = done[decks[i]];
     return points;
   }
   // Each antenna at its own frequency alone, with the matching line given.
@@ -124,7 +146,9 @@ double WantedReactance(MatchKind kind, double resistance) {
 }
 
 // The lengths scanned and then refined for the parasitic factor.
-constexpr double kLeastParasitic = 0.92, kMostParasitic = 1.04, kParasiticScanStep = 0.01;
+// The factor stays inside 6 % of the design's lengths with room for the
+// rounding to 0.5 mm.
+constexpr double kLeastParasitic = 0.9415, kMostParasitic = 1.0585, kParasiticScanStep = 0.01;
 constexpr double kLeastRadiator = 0.85, kMostRadiator = 1.10;
 // The design's best gain over F ± 3 %: 0.2 % steps find its peak closely
 // enough and cost half the tuned sweep.
@@ -182,8 +206,8 @@ std::vector<Miss> MissedTargets(const TuningRequest& request, const TuningResult
   const double f = request.design.Frequency;
   std::vector<Miss> missed;
   if (!(r.centre.swr <= 1.2))
-    missed.push_back({"SWR bei " + FormatDecimals(f, 3) + " MHz " + FormatDecimals(r.centre.swr, 2) +
-                          " statt höchstens 1.20",
+    missed.push_back({"SWR bei " + FormatDecimals(f, 3) + " MHz " +
+                          FormatDecimals(r.centre.swr, 2) + " statt höchstens 1.20",
                       std::min(10.0, r.centre.swr - 1.2) * 5});
   double short15 = 0;  // % of F not covered
   if (!(r.centre.swr <= 1.5)) {
@@ -208,8 +232,8 @@ std::vector<Miss> MissedTargets(const TuningRequest& request, const TuningResult
   for (const TunedElement& e : r.elements) {
     const double change = std::fabs(e.tunedMm / e.designMm - 1) * 100;
     if (change > 6)
-      missed.push_back({e.name + " um " + FormatDecimals(change, 1) + " % geändert (erlaubt 6 %)",
-                        change - 6});
+      missed.push_back(
+          {e.name + " um " + FormatDecimals(change, 1) + " % geändert (erlaubt 6 %)", change - 6});
   }
   return missed;
 }
@@ -225,60 +249,11 @@ bool MissesLess(const std::vector<Miss>& a, const std::vector<Miss>& b) {
   return sum(a) < sum(b);
 }
 
-// The radiator factors in [kLeastRadiator, kMostRadiator] where each
-// kind's misfit is zero, by bisections run side by side: each step asks
-// for every kind's middle at once.
-std::vector<double> TrimmedRadiators(Evaluator& nec, const YagiData& design, double parasitic,
-                                     const std::vector<MatchKind>& kinds) {
-  const auto antenna = [&](double radiator) { return Scaled(design, parasitic, radiator); };
-  const auto misfit = [](MatchKind kind, const NecPoint& p) {
-    if (!std::isfinite(p.resistance) || !std::isfinite(p.reactance)) return 0.0;
-    return p.reactance - WantedReactance(kind, p.resistance);
-  };
-  const std::vector<NecPoint> ends = nec.At({antenna(kLeastRadiator), antenna(kMostRadiator)});
-  struct Bracket {
-    double low, high, fLow;
-    bool open;  // a sign change inside
-  };
-  std::vector<Bracket> brackets;
-  std::vector<double> roots;
-  for (const MatchKind kind : kinds) {
-    const double fLow = misfit(kind, ends[0]), fHigh = misfit(kind, ends[1]);
-    brackets.push_back({kLeastRadiator, kMostRadiator, fLow, (fLow < 0) != (fHigh < 0)});
-    roots.push_back(std::fabs(fLow) <= std::fabs(fHigh) ? kLeastRadiator : kMostRadiator);
-  }
-  for (;;) {
-    std::vector<YagiData> middles;
-    std::vector<std::size_t> which;
-    for (std::size_t i = 0; i < brackets.size(); ++i)
-      if (brackets[i].open && brackets[i].high - brackets[i].low > 0.0002) {
-        middles.push_back(antenna((brackets[i].low + brackets[i].high) / 2));
-        which.push_back(i);
-      }
-    if (middles.empty() || nec.failed) break;
-    const std::vector<NecPoint> points = nec.At(middles);
-    for (std::size_t j = 0; j < which.size(); ++j) {
-      Bracket& b = brackets[which[j]];
-      const double middle = (b.low + b.high) / 2;
-      const double f = misfit(kinds[which[j]], points[j]);
-      if ((f < 0) == (b.fLow < 0)) {
-        b.low = middle;
-        b.fLow = f;
-      } else {
-        b.high = middle;
-      }
-    }
-  }
-  for (std::size_t i = 0; i < brackets.size(); ++i)
-    if (brackets[i].open) roots[i] = (brackets[i].low + brackets[i].high) / 2;
-  return roots;
-}
-
 // One tuned, matched antenna to choose from.
 struct Candidate {
   MatchKind kind = MatchKind::None;
   YagiData tuned;
-  double radiatorFactor = 1;
+  double parasiticFactor = 1, radiatorFactor = 1;
   Hairpin hairpin;
   OpenStub stub;
   FeedLine line;
@@ -327,6 +302,37 @@ void SetFigures(TuningResult& r, const std::vector<NecPoint>& sweep, double f) {
 // that two runs share it and the centre is computed as in the whole deck.
 constexpr int kFirstHalfSteps = kTunedSweepSteps / 2 + 1;
 
+// The frequencies (times F) at which candidates are compared: F, the ends
+// and the middles of F ± 3 %, and F ± 0.5 % where the SWR band must reach.
+constexpr double kComparedAt[] = {0.97, 0.985, 0.995, 1, 1.005, 1.015, 1.03};
+constexpr int kComparedCentre = 3;
+
+// A sweep at the compared frequencies: each a deck of its own, since they
+// are not evenly spaced.
+std::vector<std::string> ComparedDecks(const YagiData& tuned, double d, const FeedLine* line) {
+  std::vector<std::string> decks;
+  for (const double at : kComparedAt)
+    decks.push_back(TunedNecDeck(tuned, d, line, tuned.Frequency * at, 0, 1));
+  return decks;
+}
+
+// The parasitic factors whose antennas are trimmed and compared: the best
+// by the merit; for six elements and more also the best gain alone (where
+// the F/B floor costs more gain than the targets allow); and each 1 %
+// shorter, for a higher feed resistance and so a wider match.
+std::vector<double> ParasiticCandidates(const std::vector<double>& best) {
+  std::vector<double> factors;
+  const auto add = [&](double k) {
+    k = std::clamp(k, kLeastParasitic, kMostParasitic);
+    for (const double other : factors)
+      if (std::fabs(other - k) < 0.002) return;
+    factors.push_back(k);
+  };
+  for (const double k : best) add(k);
+  for (const double k : best) add(k - 0.01);
+  return factors;
+}
+
 }  // namespace
 
 TuningOutcome TuneYagi(const TuningRequest& request, const NecRunner& run) {
@@ -335,6 +341,7 @@ TuningOutcome TuneYagi(const TuningRequest& request, const NecRunner& run) {
   const YagiData& design = request.design;
   const double f = design.Frequency;
   const double d = request.elementDiameterMm;
+  const int n = design.ElementCount;
   Evaluator nec{run, d};
   const double low = f * 0.97, step = f * 0.06 / (kTunedSweepSteps - 1);
   const auto failed = [&] {
@@ -347,103 +354,161 @@ TuningOutcome TuneYagi(const TuningRequest& request, const NecRunner& run) {
 
   // 1. The reflector and directors scaled by one factor, the radiator as
   //    designed: a scan of the factor, asked for together with the design's
-  //    own sweep, then a golden section around the best of the scan.
+  //    own sweep in two halves.
   std::vector<std::string> first;
   std::vector<double> scanned;
-  for (double k = kLeastParasitic; k <= kMostParasitic + 1e-9; k += kParasiticScanStep) {
+  for (double k = kLeastParasitic + 0.004; k <= kMostParasitic; k += kParasiticScanStep) {
     scanned.push_back(k);
     first.push_back(TunedNecDeck(Scaled(design, k, 1), d, nullptr, f, 0, 1));
   }
   const double untunedStep = f * 0.06 / (kUntunedSweepSteps - 1);
   first.push_back(TunedNecDeck(design, d, nullptr, low, untunedStep, kUntunedSweepSteps / 2 + 1));
-  first.push_back(TunedNecDeck(design, d, nullptr, f + untunedStep,
-                               untunedStep, kUntunedSweepSteps / 2));
+  first.push_back(
+      TunedNecDeck(design, d, nullptr, f + untunedStep, untunedStep, kUntunedSweepSteps / 2));
   const std::vector<std::vector<NecPoint>> firstPoints = nec.Batch(first);
   if (nec.failed) return failed();
-  std::size_t bestScan = 0;
-  std::vector<double> merits;
-  for (std::size_t i = 0; i < scanned.size(); ++i) {
-    merits.push_back(firstPoints[i].empty() ? -1e9
-                                            : ParasiticMerit(firstPoints[i].front(),
-                                                             design.ElementCount));
-    if (merits[i] > merits[bestScan]) bestScan = i;
-  }
   std::vector<NecPoint> untuned = firstPoints[scanned.size()];
   const std::vector<NecPoint>& untunedHigh = firstPoints[scanned.size() + 1];
   untuned.insert(untuned.end(), untunedHigh.begin(), untunedHigh.end());
   r.untunedBestGainDbi = BestGain(untuned);
-  const double around = scanned[bestScan];
-  r.parasiticFactor = GoldenSectionMaximum(
-      [&](double k) { return ParasiticMerit(nec.At(Scaled(design, k, 1)), design.ElementCount); },
-      std::max(kLeastParasitic, around - kParasiticScanStep),
-      std::min(kMostParasitic, around + kParasiticScanStep), 0.0005);
-  if (nec.failed) return failed();
 
-  // 2. The radiator trimmed for each match: short for the hairpin, long for
-  //    the open stub (to resonance where R is 50 ohms or more).
-  const std::vector<MatchKind> kinds{MatchKind::Hairpin, MatchKind::OpenStub};
-  const std::vector<double> radiators = TrimmedRadiators(nec, design, r.parasiticFactor, kinds);
-  if (nec.failed) return failed();
-  std::vector<Candidate> candidates;
-  for (std::size_t i = 0; i < kinds.size(); ++i) {
-    Candidate c;
-    c.kind = kinds[i];
-    c.radiatorFactor = radiators[i];
-    c.tuned = RoundedToHalfMillimetre(Scaled(design, r.parasiticFactor, radiators[i]));
-    candidates.push_back(c);
+  // 2. Around the best of the scan by each merit, golden sections side by
+  //    side: the merit with its F/B floor and, from six elements on, the
+  //    gain alone.
+  std::vector<std::function<double(const NecPoint&)>> merits{
+      [n](const NecPoint& p) { return ParasiticMerit(p, n); }};
+  if (n >= 6) merits.push_back([](const NecPoint& p) { return ParasiticMerit(p, 0); });
+  std::vector<Bracket> brackets;
+  for (const auto& merit : merits) {
+    std::size_t best = 0;
+    for (std::size_t i = 0; i < scanned.size(); ++i)
+      if (merit(firstPoints[i].front()) > merit(firstPoints[best].front())) best = i;
+    brackets.push_back({std::max(kLeastParasitic, scanned[best] - kParasiticScanStep),
+                        std::min(kMostParasitic, scanned[best] + kParasiticScanStep)});
   }
-  // A radiator that resonates with R of 50 ohms or more needs neither
-  // match; the two trims are then the same antenna.
-  // 3. Rounded to what is cut, each match set for its rounded antenna.
-  const std::vector<NecPoint> bare = nec.At({candidates[0].tuned, candidates[1].tuned});
+  const std::vector<double> best = GoldenSectionMaxima(
+      [&](const std::vector<Probe>& probes) {
+        std::vector<YagiData> antennas;
+        for (const Probe& p : probes) antennas.push_back(Scaled(design, p.x, 1));
+        const std::vector<NecPoint> points = nec.At(antennas);
+        std::vector<double> values;
+        for (std::size_t i = 0; i < probes.size(); ++i)
+          values.push_back(nec.failed ? 0 : merits[probes[i].search](points[i]));
+        return values;
+      },
+      brackets, 0.0005);
+  if (nec.failed) return failed();
+  r.parasiticFactor = best.front();
+
+  // 3. For each candidate factor, the radiator trimmed for each match:
+  //    short for the hairpin, long for the open stub (to resonance where R
+  //    is 50 ohms or more); all trims side by side.
+  std::vector<Candidate> candidates;
+  for (const double k : ParasiticCandidates(best))
+    for (const MatchKind kind : {MatchKind::Hairpin, MatchKind::OpenStub}) {
+      Candidate c;
+      c.kind = kind;
+      c.parasiticFactor = k;
+      candidates.push_back(c);
+    }
+  const std::vector<double> radiators = FalsePositionRoots(
+      [&](const std::vector<Probe>& probes) {
+        std::vector<YagiData> antennas;
+        for (const Probe& p : probes)
+          antennas.push_back(Scaled(design, candidates[p.search].parasiticFactor, p.x));
+        const std::vector<NecPoint> points = nec.At(antennas);
+        std::vector<double> misfits;
+        for (std::size_t i = 0; i < probes.size(); ++i) {
+          const NecPoint& p = points[i];
+          misfits.push_back(
+              std::isfinite(p.resistance) && std::isfinite(p.reactance)
+                  ? p.reactance - WantedReactance(candidates[probes[i].search].kind, p.resistance)
+                  : 0.0);
+        }
+        return misfits;
+      },
+      std::vector<Bracket>(candidates.size(), {kLeastRadiator, kMostRadiator}), 0.0002);
+  if (nec.failed) return failed();
+  // 4. Rounded to what is cut, each match set for its rounded antenna.
+  std::vector<YagiData> rounded;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    candidates[i].radiatorFactor = radiators[i];
+    candidates[i].tuned = RoundedToHalfMillimetre(
+        Scaled(design, candidates[i].parasiticFactor, candidates[i].radiatorFactor), design);
+    rounded.push_back(candidates[i].tuned);
+  }
+  const std::vector<NecPoint> bare = nec.At(rounded);
   if (nec.failed) return failed();
   for (std::size_t i = 0; i < candidates.size(); ++i) SetMatch(candidates[i], bare[i], f);
-  if (!candidates[0].matched && !candidates[1].matched) candidates.resize(1);
-  // A match whose radiator strays beyond 6 % is swept only where the other
-  // strays too.
+  // A match whose radiator strays beyond 6 % is compared only where every
+  // one strays.
   const auto strays = [&](const Candidate& c) {
     return std::fabs(c.tuned.RadiatorLength / design.RadiatorLength - 1) > 0.06;
   };
-  if (candidates.size() == 2 && strays(candidates[0]) != strays(candidates[1]))
-    candidates.erase(candidates.begin() + (strays(candidates[0]) ? 0 : 1));
+  if (!std::all_of(candidates.begin(), candidates.end(), strays))
+    candidates.erase(std::remove_if(candidates.begin(), candidates.end(), strays),
+                     candidates.end());
 
-  // 4. Each tuned, matched antenna over F ± 3 %, every half sweep at once;
-  //    the one that misses the targets least is kept.
-  std::vector<std::string> sweeps;
+  // 5. The candidates compared at a few frequencies, all at once; the one
+  //    that misses the targets least is kept.
+  std::vector<std::string> compared;
   for (const Candidate& c : candidates) {
-    const FeedLine* line = c.matched ? &c.line : nullptr;
-    sweeps.push_back(TunedNecDeck(c.tuned, d, line, low, step, kFirstHalfSteps));
-    sweeps.push_back(TunedNecDeck(c.tuned, d, line, low + kFirstHalfSteps * step, step,
-                                  kTunedSweepSteps - kFirstHalfSteps));
+    const std::vector<std::string> decks = ComparedDecks(c.tuned, d, c.matched ? &c.line : nullptr);
+    compared.insert(compared.end(), decks.begin(), decks.end());
   }
-  const std::vector<std::vector<NecPoint>> swept = nec.Batch(sweeps);
+  const std::vector<std::vector<NecPoint>> comparedPoints = nec.Batch(compared);
   if (nec.failed) return failed();
-  std::vector<Miss> kept;
-  bool any = false;
+  const std::size_t perCandidate = std::size(kComparedAt);
+  std::size_t chosen = 0;
+  std::vector<Miss> least;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
-    std::vector<NecPoint> sweep = swept[2 * i];
-    sweep.insert(sweep.end(), swept[2 * i + 1].begin(), swept[2 * i + 1].end());
-    if (sweep.size() != static_cast<std::size_t>(kTunedSweepSteps)) return failed();
-    const Candidate& c = candidates[i];
     TuningResult trial = r;
-    trial.match = c.matched ? c.kind : MatchKind::None;
-    trial.hairpinMatched = trial.match == MatchKind::Hairpin;
-    trial.hairpin = trial.hairpinMatched ? c.hairpin : Hairpin{};
-    trial.stub = trial.match == MatchKind::OpenStub ? c.stub : OpenStub{};
-    trial.radiatorFactor = c.radiatorFactor;
-    trial.deck = TunedNecDeck(c.tuned, d, c.matched ? &c.line : nullptr, low, step,
-                              kTunedSweepSteps);
-    SetFigures(trial, sweep, f);
-    trial.elements = ElementsOf(design, c.tuned, request);
-    std::vector<Miss> missed = MissedTargets(request, trial);
-    if (!any || MissesLess(missed, kept)) {
-      any = true;
-      kept = missed;
-      r = trial;
+    std::vector<NecPoint> points;
+    for (std::size_t j = 0; j < perCandidate; ++j)
+      points.push_back(comparedPoints[i * perCandidate + j].front());
+    const NecPoint& centre = points[kComparedCentre];
+    trial.centre = {f,
+                    centre.forwardGainDbi,
+                    FrontToBack(centre),
+                    centre.resistance,
+                    centre.reactance,
+                    StandingWaveRatio(centre.resistance, centre.reactance)};
+    std::vector<double> frequencies, swr;
+    for (const NecPoint& p : points) {
+      frequencies.push_back(p.frequencyMhz);
+      swr.push_back(StandingWaveRatio(p.resistance, p.reactance));
+    }
+    trial.swr15 = SwrCrossings(frequencies, swr, f, 1.5);
+    trial.bestGainDbi = BestGain(points);
+    trial.elements = ElementsOf(design, candidates[i].tuned, request);
+    const std::vector<Miss> missed = MissedTargets(request, trial);
+    if (i == 0 || MissesLess(missed, least)) {
+      chosen = i;
+      least = missed;
     }
   }
-  r.missedTargets.clear();
-  for (const Miss& m : kept) r.missedTargets.push_back(m.text);
+  const Candidate& c = candidates[chosen];
+
+  // 6. The chosen antenna over F ± 3 %, the sweep in two halves at once.
+  const FeedLine* line = c.matched ? &c.line : nullptr;
+  const std::vector<std::vector<NecPoint>> halves =
+      nec.Batch({TunedNecDeck(c.tuned, d, line, low, step, kFirstHalfSteps),
+                 TunedNecDeck(c.tuned, d, line, low + kFirstHalfSteps * step, step,
+                              kTunedSweepSteps - kFirstHalfSteps)});
+  if (nec.failed) return failed();
+  std::vector<NecPoint> sweep = halves[0];
+  sweep.insert(sweep.end(), halves[1].begin(), halves[1].end());
+  if (sweep.size() != static_cast<std::size_t>(kTunedSweepSteps)) return failed();
+  r.match = c.matched ? c.kind : MatchKind::None;
+  r.hairpinMatched = r.match == MatchKind::Hairpin;
+  if (r.hairpinMatched) r.hairpin = c.hairpin;
+  if (r.match == MatchKind::OpenStub) r.stub = c.stub;
+  r.parasiticFactor = c.parasiticFactor;
+  r.radiatorFactor = c.radiatorFactor;
+  r.deck = TunedNecDeck(c.tuned, d, line, low, step, kTunedSweepSteps);
+  SetFigures(r, sweep, f);
+  r.elements = ElementsOf(design, c.tuned, request);
+  for (const Miss& m : MissedTargets(request, r)) r.missedTargets.push_back(m.text);
   r.necRuns = nec.runs;
   outcome.ok = true;
   return outcome;

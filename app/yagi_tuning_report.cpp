@@ -125,12 +125,12 @@ std::string TuningJson(const TuningResult& r) {
             ", \"line_impedance_ohm\": " + FormatDecimals(r.hairpin.lineOhms, 1) +
             ", \"radiator_length_mm\": " + FormatDecimals(r.elements[1].tunedMm, 1) + "}";
   } else if (r.match == MatchKind::OpenStub) {
-    json += "{\"kind\": \"open_stub\", \"line_impedance_ohm\": " +
-            FormatDecimals(r.stub.lineOhms, 1) +
-            ", \"velocity_factor\": " + FormatDecimals(r.stub.velocityFactor, 2) +
-            ", \"length_mm\": " + FormatDecimals(r.stub.lengthMm, 1) +
-            ", \"electrical_length_mm\": " + FormatDecimals(r.stub.electricalLengthMm, 1) +
-            ", \"radiator_length_mm\": " + FormatDecimals(r.elements[1].tunedMm, 1) + "}";
+    json +=
+        "{\"kind\": \"open_stub\", \"line_impedance_ohm\": " + FormatDecimals(r.stub.lineOhms, 1) +
+        ", \"velocity_factor\": " + FormatDecimals(r.stub.velocityFactor, 2) +
+        ", \"length_mm\": " + FormatDecimals(r.stub.lengthMm, 1) +
+        ", \"electrical_length_mm\": " + FormatDecimals(r.stub.electricalLengthMm, 1) +
+        ", \"radiator_length_mm\": " + FormatDecimals(r.elements[1].tunedMm, 1) + "}";
   } else {
     json += "{\"kind\": \"none\"}";
   }

@@ -101,7 +101,8 @@ TEST(OpenStub, ReactanceAsAskedAndCutShorterByTheVelocityFactor) {
   for (const double x : {-20.0, -76.0, -300.0}) {
     const OpenStub stub = OpenStubFor(x, 145);
     const double wavelength = 299792.458 / 145;
-    const double reactance = -stub.lineOhms / std::tan(2 * M_PI * stub.electricalLengthMm / wavelength);
+    const double reactance =
+        -stub.lineOhms / std::tan(2 * M_PI * stub.electricalLengthMm / wavelength);
     EXPECT_NEAR(reactance, x, std::fabs(x) * 0.02) << x;
     EXPECT_NEAR(stub.lengthMm, stub.electricalLengthMm * 0.66, 1e-9);
     EXPECT_DOUBLE_EQ(std::round(stub.lengthMm * 2), stub.lengthMm * 2);
