@@ -209,14 +209,17 @@ std::vector<Miss> MissedTargets(const TuningRequest& request, const TuningResult
     missed.push_back({"SWR bei " + FormatDecimals(f, 3) + " MHz " +
                           FormatDecimals(r.centre.swr, 2) + " statt höchstens 1.20",
                       std::min(10.0, r.centre.swr - 1.2) * 5});
-  double short15 = 0;  // % of F not covered
-  if (!(r.centre.swr <= 1.5)) {
-    short15 = 0.5;
-  } else {
-    if (r.swr15.lowMhz) short15 = std::max(short15, (*r.swr15.lowMhz / f - 0.995) * 100);
-    if (r.swr15.highMhz) short15 = std::max(short15, (1.005 - *r.swr15.highMhz / f) * 100);
+  // How far the SWR 1.5 band reaches each way, in % of F (3 where it
+  // stays below beyond the sweep).
+  double below = 0, above = 0;
+  if (r.centre.swr <= 1.5) {
+    below = r.swr15.lowMhz ? (1 - *r.swr15.lowMhz / f) * 100 : 3;
+    above = r.swr15.highMhz ? (*r.swr15.highMhz / f - 1) * 100 : 3;
   }
-  if (short15 > 0) missed.push_back({"SWR ≤ 1.5 reicht nicht über ±0.5 %", short15 * 2});
+  if (below < 0.5 || above < 0.5)
+    missed.push_back({"SWR ≤ 1.5 nur von -" + FormatDecimals(below, 2) + " % bis +" +
+                          FormatDecimals(above, 2) + " % statt ±0.5 %",
+                      2 * (std::max(0.0, 0.5 - below) + std::max(0.0, 0.5 - above))});
   if (r.centre.gainDbi < r.bestGainDbi - 0.5)
     missed.push_back({"Gewinn " + FormatDecimals(r.bestGainDbi - r.centre.gainDbi, 2) +
                           " dB unter dem besten in ±3 % (erlaubt 0.5 dB)",

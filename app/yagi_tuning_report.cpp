@@ -80,9 +80,9 @@ std::string TuningText(const TuningRequest& request, const TuningResult& r) {
   } else if (r.match == MatchKind::OpenStub) {
     text += "Anpassung: offene Stichleitung (kapazitiv) am geteilten Strahler (" +
             FormatDecimals(r.elements[1].tunedMm, 1) + " mm),\n";
-    text += "Koaxkabel " + FormatDecimals(r.stub.lineOhms, 0) + " Ohm mit Verkürzungsfaktor " +
+    text += "Koax " + FormatDecimals(r.stub.lineOhms, 0) + " Ohm, VF " +
             FormatDecimals(r.stub.velocityFactor, 2) + " (Vollpolyethylen), " +
-            FormatDecimals(r.stub.lengthMm, 1) + " mm lang, Ende offen\n";
+            FormatDecimals(r.stub.lengthMm, 1) + " mm bis zum offenen Ende\n";
   } else {
     text += "Anpassung: keine Haarnadel möglich (R ≥ 50 Ohm), Strahler auf Resonanz\n";
   }

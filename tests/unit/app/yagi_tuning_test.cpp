@@ -142,23 +142,38 @@ TEST(YagiTuning, StopsAtTheFirstFailedRun) {
   EXPECT_EQ(outcome.failure.before, "nec2c hat das Modell nicht berechnet (Status 1)");
 }
 
-// The tuned deck alone, run again through nec2c, gives the figures printed.
+// The tuned deck alone, run again through nec2c, gives the figures printed;
+// thin tubes take the hairpin, thick ones the open stub, and a 10-element
+// design meets every target with either.
 TEST(YagiTuning, LiveTunedDeckIsMatchedAndReproducible) {
   if (!Nec2cInstalled()) GTEST_SKIP() << "SKIP: nec2c is not installed";
   const YagiData design = test::Computed(145, 10);
-  const TuningOutcome outcome =
-      TuneYagi({design, 1500 / 145.0, 0, BoomMount::InsulatedAbove}, ChildNecRunner(60));
-  ASSERT_TRUE(outcome.ok) << outcome.failure.before;
-  const TuningResult& r = outcome.result;
-  EXPECT_LE(r.centre.swr, 1.2);
-  const NecEvaluation again = ChildNecRunner(60)({r.deck}).front();
-  ASSERT_TRUE(again.ok);
-  ASSERT_EQ(again.points.size(), static_cast<std::size_t>(kTunedSweepSteps));
-  const NecPoint& centre = again.points[kTunedSweepSteps / 2];
-  EXPECT_NEAR(centre.frequencyMhz, 145, 1e-6);
-  EXPECT_DOUBLE_EQ(centre.resistance, r.centre.resistance);
-  EXPECT_DOUBLE_EQ(centre.reactance, r.centre.reactance);
-  EXPECT_LE(StandingWaveRatio(centre.resistance, centre.reactance), 1.2);
+  const double wavelengthMm = 299792.458 / 145;
+  const struct {
+    double diameterMm;
+    MatchKind match;
+    const char* farEnd;
+  } cases[] = {{wavelengthMm / 400, MatchKind::Hairpin, " 0 0 1e+10 0\n"},
+               {wavelengthMm / 100, MatchKind::OpenStub, " 0 0 0 0\n"}};
+  for (const auto& c : cases) {
+    const TuningOutcome outcome =
+        TuneYagi({design, c.diameterMm, 0, BoomMount::InsulatedAbove}, ChildNecRunner(60));
+    ASSERT_TRUE(outcome.ok) << outcome.failure.before;
+    const TuningResult& r = outcome.result;
+    EXPECT_EQ(r.match, c.match) << c.diameterMm;
+    EXPECT_NE(r.deck.find(c.farEnd), std::string::npos) << r.deck;
+    for (const std::string& missed : r.missedTargets)
+      ADD_FAILURE() << c.diameterMm << ": " << missed;
+    const NecEvaluation again = ChildNecRunner(60)({r.deck}).front();
+    ASSERT_TRUE(again.ok);
+    ASSERT_EQ(again.points.size(), static_cast<std::size_t>(kTunedSweepSteps));
+    const NecPoint& centre = again.points[kTunedSweepSteps / 2];
+    EXPECT_NEAR(centre.frequencyMhz, 145, 1e-6);
+    EXPECT_DOUBLE_EQ(centre.resistance, r.centre.resistance);
+    EXPECT_DOUBLE_EQ(centre.reactance, r.centre.reactance);
+    EXPECT_DOUBLE_EQ(centre.forwardGainDbi, r.centre.gainDbi);
+    EXPECT_LE(StandingWaveRatio(centre.resistance, centre.reactance), 1.2);
+  }
 }
 
 }  // namespace
