@@ -72,6 +72,7 @@ using NecRunner = std::function<std::vector<NecEvaluation>(const std::vector<std
 // nec2c as a child for each deck, at most `timeoutSeconds` each; a signal
 // while it runs ends the program (EndBySignal).
 NecRunner ChildNecRunner(int timeoutSeconds);
+// ChildNecRunner's body: the decks through nec2c one after the other.
 std::vector<NecEvaluation> RunNecDecks(const std::vector<std::string>& decks, int timeoutSeconds);
 
 struct TuningOutcome {
