@@ -1,28 +1,41 @@
 #include "app/yagi_tuning.h"
 
+#include "app/yagi_tuning_targets.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 #include "text/number_text.h"
 #include "yagi/yagi_cut_list.h"
+#include "yagi/yagi_tuning_searches.h"
 
 namespace antcalc {
 
-NecRunner ChildNecRunner(int timeoutSeconds) {
-  return [timeoutSeconds](const std::string& deck) {
+// One deck after the other; nec2c in parallel can take this one's place.
+std::vector<NecEvaluation> RunNecDecks(const std::vector<std::string>& decks, int timeoutSeconds) {
+  std::vector<NecEvaluation> evaluations;
+  for (const std::string& deck : decks) {
     NecEvaluation evaluation;
     const NecChildRun run = RunNecChild(deck, timeoutSeconds);
     if (run.signal != 0) EndBySignal(run.signal);
     if (!run.ok) {
       evaluation.failure = run.failure;
-      return evaluation;
+    } else {
+      evaluation.points = ReadNecOutput(run.output);
+      evaluation.ok = !evaluation.points.empty();
+      if (!evaluation.ok)
+        evaluation.failure = {"nec2c hat das Modell nicht berechnet (Ausgabe unvollständig)"};
     }
-    evaluation.points = ReadNecOutput(run.output);
-    evaluation.ok = !evaluation.points.empty();
-    if (!evaluation.ok)
-      evaluation.failure = {"nec2c hat das Modell nicht berechnet (Ausgabe unvollständig)"};
-    return evaluation;
+    evaluations.push_back(std::move(evaluation));
+  }
+  return evaluations;
+}
+
+NecRunner ChildNecRunner(int timeoutSeconds) {
+  return [timeoutSeconds](const std::vector<std::string>& decks) {
+    return RunNecDecks(decks, timeoutSeconds);
   };
 }
 
@@ -39,11 +52,19 @@ YagiData Scaled(const YagiData& design, double parasitic, double radiator) {
 }
 
 // Each length (cm) rounded to 0.5 mm, as it is printed and cut.
-YagiData RoundedToHalfMillimetre(YagiData data) {
-  const auto round = [](double& cm) { cm = std::round(cm * 20) / 20; };
-  round(data.ReflectorLength);
-  round(data.RadiatorLength);
-  for (int i = 1; i <= data.ElementCount - 2; ++i) round(data.DirectorLength[i]);
+// A length that the rounding would carry past 6 % of the design's is
+// rounded towards the design instead: 0.5 mm is 0.5 % of an element at
+// 1.3 GHz.
+YagiData RoundedToHalfMillimetre(YagiData data, const YagiData& design) {
+  const auto round = [](double& cm, double designCm) {
+    const double nearest = std::round(cm * 20) / 20;
+    const double inward = (cm < designCm ? std::ceil(cm * 20) : std::floor(cm * 20)) / 20;
+    cm = std::fabs(nearest / designCm - 1) > 0.06 ? inward : nearest;
+  };
+  round(data.ReflectorLength, design.ReflectorLength);
+  round(data.RadiatorLength, design.RadiatorLength);
+  for (int i = 1; i <= data.ElementCount - 2; ++i)
+    round(data.DirectorLength[i], design.DirectorLength[i]);
   return data;
 }
 
@@ -55,36 +76,85 @@ struct Evaluator {
   NecChildRun::Failure failure;
   int runs = 0;
 
-  std::vector<NecPoint> Points(const std::string& deck) {
-    if (failed) return {};
-    ++runs;
-    NecEvaluation evaluation = run(deck);
-    if (!evaluation.ok) {
-      failed = true;
-      failure = evaluation.failure;
-      return {};
+  // Decks already run, with their points: the searches ask for the same
+  // antenna more than once (the trims of both matches start from the same
+  // two radiators).
+  std::map<std::string, std::vector<NecPoint>> done;
+
+  // The points of each deck, asked for together, each new deck once; none
+  // after a failure.
+  std::vector<std::vector<NecPoint>> Batch(const std::vector<std::string>& decks) {
+    std::vector<std::vector<NecPoint>> points(decks.size());
+    if (failed || decks.empty()) return points;
+    std::vector<std::string> fresh;
+    for (const std::string& deck : decks)
+      if (!done.count(deck) && std::find(fresh.begin(), fresh.end(), deck) == fresh.end())
+        fresh.push_back(deck);
+    if (!fresh.empty()) {
+      runs += static_cast<int>(fresh.size());
+      std::vector<NecEvaluation> evaluations = run(fresh);
+      for (std::size_t i = 0; i < fresh.size(); ++i) {
+        if (i >= evaluations.size() || !evaluations[i].ok) {
+          failed = true;
+          failure = i < evaluations.size()
+                        ? evaluations[i].failure
+                        : NecChildRun::Failure{"nec2c hat das Modell nicht berechnet"};
+          return points;
+        }
+        done[fresh[i]] = std::move(evaluations[i].points);
+      }
     }
-    return evaluation.points;
+    for (std::size_t i = 0; i < decks.size(); ++i) points[i] = done[decks[i]];
+    return points;
   }
-  // One frequency, the antenna's own.
-  NecPoint At(const YagiData& data, const Hairpin* hairpin) {
-    const std::vector<NecPoint> points =
-        Points(TunedNecDeck(data, diameterMm, hairpin, data.Frequency, 0, 1));
-    return points.empty() ? NecPoint{} : points.front();
+  // Each antenna at its own frequency alone, with the matching line given.
+  std::vector<NecPoint> At(const std::vector<YagiData>& antennas,
+                           const std::vector<const FeedLine*>& lines = {}) {
+    std::vector<std::string> decks;
+    for (std::size_t i = 0; i < antennas.size(); ++i)
+      decks.push_back(TunedNecDeck(antennas[i], diameterMm, i < lines.size() ? lines[i] : nullptr,
+                                   antennas[i].Frequency, 0, 1));
+    std::vector<NecPoint> points;
+    for (const std::vector<NecPoint>& p : Batch(decks))
+      points.push_back(p.empty() ? NecPoint{NAN, NAN, NAN, NAN, NAN} : p.front());
+    return points;
   }
+  NecPoint At(const YagiData& data) { return At(std::vector<YagiData>{data}).front(); }
 };
 
 double FrontToBack(const NecPoint& p) {
   return p.forwardGainDbi - p.backwardGainDbi;
 }
 
-// What the parasitic elements are scaled for: forward gain at F, with a
-// front-to-back ratio below 20 dB costing a tenth of a dB for each dB;
-// keeps the gain near its peak while moving the design off the gain cliff.
-double ParasiticMerit(const NecPoint& p) {
+// What the parasitic elements are scaled for: forward gain at F; from six
+// elements on, where F/B counts, a front-to-back ratio below 20 dB costs a
+// tenth of a dB for each dB and one below 12.5 dB a whole dB more. Keeps
+// the gain near its peak while moving the design off the gain cliff; five
+// elements and fewer follow the gain alone, which keeps them centred.
+double ParasiticMerit(const NecPoint& p, int elements) {
   if (!std::isfinite(p.forwardGainDbi) || !std::isfinite(p.backwardGainDbi)) return -1e9;
-  return p.forwardGainDbi - 0.1 * std::max(0.0, 20 - FrontToBack(p));
+  if (elements < 6) return p.forwardGainDbi;
+  const double fb = FrontToBack(p);
+  return p.forwardGainDbi - 0.1 * std::max(0.0, 20 - fb) - std::max(0.0, 12.5 - fb);
 }
+
+// The radiator's reactance each match needs for R at the feed: the hairpin
+// a capacitive radiator, the open stub an inductive one; resonance where R
+// is 50 ohms or more.
+double WantedReactance(MatchKind kind, double resistance) {
+  if (!(resistance < 50) || kind == MatchKind::None) return 0;
+  const double x = -MatchedRadiatorReactance(resistance);
+  return kind == MatchKind::Hairpin ? -x : x;
+}
+
+// The lengths scanned and then refined for the parasitic factor.
+// The factor stays inside 6 % of the design's lengths with room for the
+// rounding to 0.5 mm.
+constexpr double kLeastParasitic = 0.9415, kMostParasitic = 1.0585, kParasiticScanStep = 0.01;
+constexpr double kLeastRadiator = 0.85, kMostRadiator = 1.10;
+// The design's best gain over F ± 3 %: 0.2 % steps find its peak closely
+// enough and cost half the tuned sweep.
+constexpr int kUntunedSweepSteps = 31;
 
 std::vector<TunedElement> ElementsOf(const YagiData& design, const YagiData& tuned,
                                      const TuningRequest& request) {
@@ -127,81 +197,38 @@ double BestGain(const std::vector<NecPoint>& points) {
   return best;
 }
 
-void CheckTargets(const TuningRequest& request, TuningResult& r) {
-  const double f = request.design.Frequency;
-  auto& missed = r.missedTargets;
-  if (!(r.centre.swr <= 1.2))
-    missed.push_back("SWR bei " + FormatDecimals(f, 3) + " MHz " + FormatDecimals(r.centre.swr, 2) +
-                     " statt höchstens 1.20");
-  if (!(r.centre.swr <= 1.5) || (r.swr15.lowMhz && *r.swr15.lowMhz > f * 0.995) ||
-      (r.swr15.highMhz && *r.swr15.highMhz < f * 1.005))
-    missed.push_back("SWR ≤ 1.5 reicht nicht über ±0.5 %");
-  if (r.centre.gainDbi < r.bestGainDbi - 0.5)
-    missed.push_back("Gewinn " + FormatDecimals(r.bestGainDbi - r.centre.gainDbi, 2) +
-                     " dB unter dem besten in ±3 % (erlaubt 0.5 dB)");
-  if (r.centre.gainDbi < r.untunedBestGainDbi - 0.3)
-    missed.push_back("Gewinn " + FormatDecimals(r.untunedBestGainDbi - r.centre.gainDbi, 2) +
-                     " dB unter dem besten des Entwurfs (erlaubt 0.3 dB)");
-  if (request.design.ElementCount >= 6 && r.centre.frontToBackDb < 12)
-    missed.push_back("Vor-Rück-Verhältnis " + FormatDecimals(r.centre.frontToBackDb, 1) + " dB, " +
-                     FormatDecimals(12 - r.centre.frontToBackDb, 1) + " dB unter 12 dB");
-  for (const TunedElement& e : r.elements) {
-    const double change = std::fabs(e.tunedMm / e.designMm - 1) * 100;
-    if (change > 6)
-      missed.push_back(e.name + " um " + FormatDecimals(change, 1) + " % geändert (erlaubt 6 %)");
+// One tuned, matched antenna to choose from.
+struct Candidate {
+  MatchKind kind = MatchKind::None;
+  YagiData tuned;
+  double parasiticFactor = 1, radiatorFactor = 1;
+  Hairpin hairpin;
+  OpenStub stub;
+  FeedLine line;
+  bool matched = false;
+};
+
+// The match of `kind` for the rounded antenna's own impedance at F: the
+// line's reactance cancels the radiator's susceptance B = -X / (R^2 + X^2),
+// positive (capacitive radiator) for the hairpin, negative for the stub.
+void SetMatch(Candidate& c, const NecPoint& bare, double frequencyMhz) {
+  c.matched = false;
+  if (!(std::isfinite(bare.resistance) && bare.resistance > 0 && bare.resistance < 50)) return;
+  const double susceptance =
+      -bare.reactance / (bare.resistance * bare.resistance + bare.reactance * bare.reactance);
+  if (c.kind == MatchKind::Hairpin && susceptance > 0) {
+    c.hairpin = HairpinFor(1 / susceptance, frequencyMhz);
+    c.line = FeedLineOf(c.hairpin);
+    c.matched = true;
+  } else if (c.kind == MatchKind::OpenStub && susceptance < 0) {
+    c.stub = OpenStubFor(1 / susceptance, frequencyMhz);
+    c.line = FeedLineOf(c.stub);
+    c.matched = true;
   }
 }
 
-}  // namespace
-
-TuningOutcome TuneYagi(const TuningRequest& request, const NecRunner& run) {
-  TuningOutcome outcome;
-  TuningResult& r = outcome.result;
-  const YagiData& design = request.design;
-  const double f = design.Frequency;
-  Evaluator nec{run, request.elementDiameterMm};
-
-  // 1. The reflector and directors scaled by one factor, the radiator as
-  //    designed, for the most gain at F short of a poor front-to-back ratio.
-  r.parasiticFactor = GoldenSectionMaximum(
-      [&](double k) { return ParasiticMerit(nec.At(Scaled(design, k, 1), nullptr)); }, 0.92, 1.04,
-      0.0005);
-  // 2. The radiator trimmed until its reactance is what the hairpin needs
-  //    (-sqrt(R (50 - R))), or to resonance where R is 50 ohms or more.
-  const auto misfit = [&](double radiator) {
-    const NecPoint p = nec.At(Scaled(design, r.parasiticFactor, radiator), nullptr);
-    if (!std::isfinite(p.resistance) || !std::isfinite(p.reactance)) return 0.0;
-    const double wanted = p.resistance < 50 ? MatchedRadiatorReactance(p.resistance) : 0;
-    return p.reactance - wanted;
-  };
-  r.radiatorFactor = BisectionRoot(misfit, 0.85, 1.08, 0.0002);
-  // 3. Rounded to what is cut, the hairpin set for the rounded antenna.
-  const YagiData tuned =
-      RoundedToHalfMillimetre(Scaled(design, r.parasiticFactor, r.radiatorFactor));
-  const NecPoint bare = nec.At(tuned, nullptr);
-  r.hairpinMatched = std::isfinite(bare.resistance) && bare.resistance < 50 && bare.resistance > 0;
-  if (r.hairpinMatched) {
-    // The hairpin's reactance that cancels the radiator's susceptance: from
-    // the rounded antenna's own impedance, B = -X / (R^2 + X^2).
-    const double susceptance =
-        -bare.reactance / (bare.resistance * bare.resistance + bare.reactance * bare.reactance);
-    r.hairpinMatched = susceptance > 0;
-    if (r.hairpinMatched) r.hairpin = HairpinFor(1 / susceptance, f);
-  }
-  // 4. The tuned, matched antenna and the design over F ± 3 %.
-  const double low = f * 0.97, step = f * 0.06 / (kTunedSweepSteps - 1);
-  r.deck = TunedNecDeck(tuned, request.elementDiameterMm, r.hairpinMatched ? &r.hairpin : nullptr,
-                        low, step, kTunedSweepSteps);
-  const std::vector<NecPoint> sweep = nec.Points(r.deck);
-  const std::vector<NecPoint> untuned = nec.Points(
-      TunedNecDeck(design, request.elementDiameterMm, nullptr, low, step, kTunedSweepSteps));
-  if (nec.failed || sweep.size() != kTunedSweepSteps || untuned.size() != kTunedSweepSteps) {
-    outcome.failure = nec.failed ? nec.failure
-                                 : NecChildRun::Failure{
-                                       "nec2c hat das Modell nicht berechnet "
-                                       "(Ausgabe unvollständig)"};
-    return outcome;
-  }
+// The figures of a candidate from its sweep of F ± 3 %.
+void SetFigures(TuningResult& r, const std::vector<NecPoint>& sweep, double f) {
   const NecPoint& centre = sweep[kTunedSweepSteps / 2];
   r.centre = {f,
               centre.forwardGainDbi,
@@ -217,10 +244,220 @@ TuningOutcome TuneYagi(const TuningRequest& request, const NecRunner& run) {
   r.swr15 = SwrCrossings(frequencies, swr, f, 1.5);
   r.swr20 = SwrCrossings(frequencies, swr, f, 2.0);
   r.bestGainDbi = BestGain(sweep);
+}
+
+// The deck's sweep in two halves, the first up to and with the centre, so
+// that two runs share it and the centre is computed as in the whole deck.
+constexpr int kFirstHalfSteps = kTunedSweepSteps / 2 + 1;
+
+// The frequencies (times F) at which candidates are compared: F, the ends
+// and the middles of F ± 3 %, and F ± 0.5 % where the SWR band must reach.
+constexpr double kComparedAt[] = {0.97, 0.985, 0.995, 1, 1.005, 1.015, 1.03};
+constexpr int kComparedCentre = 3;
+
+// A sweep at the compared frequencies: each a deck of its own, since they
+// are not evenly spaced.
+std::vector<std::string> ComparedDecks(const YagiData& tuned, double d, const FeedLine* line) {
+  std::vector<std::string> decks;
+  for (const double at : kComparedAt)
+    decks.push_back(TunedNecDeck(tuned, d, line, tuned.Frequency * at, 0, 1));
+  return decks;
+}
+
+// The parasitic factors whose antennas are trimmed and compared: the best
+// by the merit; for six elements and more also the best gain alone (where
+// the F/B floor costs more gain than the targets allow); and each 1 %
+// shorter, for a higher feed resistance and so a wider match.
+std::vector<double> ParasiticCandidates(const std::vector<double>& best) {
+  std::vector<double> factors;
+  const auto add = [&](double k) {
+    k = std::clamp(k, kLeastParasitic, kMostParasitic);
+    for (const double other : factors)
+      if (std::fabs(other - k) < 0.002) return;
+    factors.push_back(k);
+  };
+  for (const double k : best) add(k);
+  for (const double k : best) add(k - 0.01);
+  return factors;
+}
+
+}  // namespace
+
+TuningOutcome TuneYagi(const TuningRequest& request, const NecRunner& run) {
+  TuningOutcome outcome;
+  TuningResult& r = outcome.result;
+  const YagiData& design = request.design;
+  const double f = design.Frequency;
+  const double d = request.elementDiameterMm;
+  const int n = design.ElementCount;
+  Evaluator nec{run, d};
+  const double low = f * 0.97, step = f * 0.06 / (kTunedSweepSteps - 1);
+  const auto failed = [&] {
+    outcome.failure = nec.failed ? nec.failure
+                                 : NecChildRun::Failure{
+                                       "nec2c hat das Modell nicht berechnet "
+                                       "(Ausgabe unvollständig)"};
+    return outcome;
+  };
+
+  // 1. The reflector and directors scaled by one factor, the radiator as
+  //    designed: a scan of the factor, asked for together with the design's
+  //    own sweep in two halves.
+  std::vector<std::string> first;
+  std::vector<double> scanned;
+  for (double k = kLeastParasitic + 0.004; k <= kMostParasitic; k += kParasiticScanStep) {
+    scanned.push_back(k);
+    first.push_back(TunedNecDeck(Scaled(design, k, 1), d, nullptr, f, 0, 1));
+  }
+  const double untunedStep = f * 0.06 / (kUntunedSweepSteps - 1);
+  first.push_back(TunedNecDeck(design, d, nullptr, low, untunedStep, kUntunedSweepSteps / 2 + 1));
+  first.push_back(
+      TunedNecDeck(design, d, nullptr, f + untunedStep, untunedStep, kUntunedSweepSteps / 2));
+  const std::vector<std::vector<NecPoint>> firstPoints = nec.Batch(first);
+  if (nec.failed) return failed();
+  std::vector<NecPoint> untuned = firstPoints[scanned.size()];
+  const std::vector<NecPoint>& untunedHigh = firstPoints[scanned.size() + 1];
+  untuned.insert(untuned.end(), untunedHigh.begin(), untunedHigh.end());
   r.untunedBestGainDbi = BestGain(untuned);
-  r.elements = ElementsOf(design, tuned, request);
+
+  // 2. Around the best of the scan by each merit, golden sections side by
+  //    side: the merit with its F/B floor and, from six elements on, the
+  //    gain alone.
+  std::vector<std::function<double(const NecPoint&)>> merits{
+      [n](const NecPoint& p) { return ParasiticMerit(p, n); }};
+  if (n >= 6) merits.push_back([](const NecPoint& p) { return ParasiticMerit(p, 0); });
+  std::vector<Bracket> brackets;
+  for (const auto& merit : merits) {
+    std::size_t best = 0;
+    for (std::size_t i = 0; i < scanned.size(); ++i)
+      if (merit(firstPoints[i].front()) > merit(firstPoints[best].front())) best = i;
+    brackets.push_back({std::max(kLeastParasitic, scanned[best] - kParasiticScanStep),
+                        std::min(kMostParasitic, scanned[best] + kParasiticScanStep)});
+  }
+  const std::vector<double> best = GoldenSectionMaxima(
+      [&](const std::vector<Probe>& probes) {
+        std::vector<YagiData> antennas;
+        for (const Probe& p : probes) antennas.push_back(Scaled(design, p.x, 1));
+        const std::vector<NecPoint> points = nec.At(antennas);
+        std::vector<double> values;
+        for (std::size_t i = 0; i < probes.size(); ++i)
+          values.push_back(nec.failed ? 0 : merits[probes[i].search](points[i]));
+        return values;
+      },
+      brackets, 0.0005);
+  if (nec.failed) return failed();
+  r.parasiticFactor = best.front();
+
+  // 3. For each candidate factor, the radiator trimmed for each match:
+  //    short for the hairpin, long for the open stub (to resonance where R
+  //    is 50 ohms or more); all trims side by side.
+  std::vector<Candidate> candidates;
+  for (const double k : ParasiticCandidates(best))
+    for (const MatchKind kind : {MatchKind::Hairpin, MatchKind::OpenStub}) {
+      Candidate c;
+      c.kind = kind;
+      c.parasiticFactor = k;
+      candidates.push_back(c);
+    }
+  const std::vector<double> radiators = FalsePositionRoots(
+      [&](const std::vector<Probe>& probes) {
+        std::vector<YagiData> antennas;
+        for (const Probe& p : probes)
+          antennas.push_back(Scaled(design, candidates[p.search].parasiticFactor, p.x));
+        const std::vector<NecPoint> points = nec.At(antennas);
+        std::vector<double> misfits;
+        for (std::size_t i = 0; i < probes.size(); ++i) {
+          const NecPoint& p = points[i];
+          misfits.push_back(
+              std::isfinite(p.resistance) && std::isfinite(p.reactance)
+                  ? p.reactance - WantedReactance(candidates[probes[i].search].kind, p.resistance)
+                  : 0.0);
+        }
+        return misfits;
+      },
+      std::vector<Bracket>(candidates.size(), {kLeastRadiator, kMostRadiator}), 0.0002);
+  if (nec.failed) return failed();
+  // 4. Rounded to what is cut, each match set for its rounded antenna.
+  std::vector<YagiData> rounded;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    candidates[i].radiatorFactor = radiators[i];
+    candidates[i].tuned = RoundedToHalfMillimetre(
+        Scaled(design, candidates[i].parasiticFactor, candidates[i].radiatorFactor), design);
+    rounded.push_back(candidates[i].tuned);
+  }
+  const std::vector<NecPoint> bare = nec.At(rounded);
+  if (nec.failed) return failed();
+  for (std::size_t i = 0; i < candidates.size(); ++i) SetMatch(candidates[i], bare[i], f);
+  // A match whose radiator strays beyond 6 % is compared only where every
+  // one strays.
+  const auto strays = [&](const Candidate& c) {
+    return std::fabs(c.tuned.RadiatorLength / design.RadiatorLength - 1) > 0.06;
+  };
+  if (!std::all_of(candidates.begin(), candidates.end(), strays))
+    candidates.erase(std::remove_if(candidates.begin(), candidates.end(), strays),
+                     candidates.end());
+
+  // 5. The candidates compared at a few frequencies, all at once; the one
+  //    that misses the targets least is kept.
+  std::vector<std::string> compared;
+  for (const Candidate& c : candidates) {
+    const std::vector<std::string> decks = ComparedDecks(c.tuned, d, c.matched ? &c.line : nullptr);
+    compared.insert(compared.end(), decks.begin(), decks.end());
+  }
+  const std::vector<std::vector<NecPoint>> comparedPoints = nec.Batch(compared);
+  if (nec.failed) return failed();
+  const std::size_t perCandidate = std::size(kComparedAt);
+  std::size_t chosen = 0;
+  std::vector<Miss> least;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    TuningResult trial = r;
+    std::vector<NecPoint> points;
+    for (std::size_t j = 0; j < perCandidate; ++j)
+      points.push_back(comparedPoints[i * perCandidate + j].front());
+    const NecPoint& centre = points[kComparedCentre];
+    trial.centre = {f,
+                    centre.forwardGainDbi,
+                    FrontToBack(centre),
+                    centre.resistance,
+                    centre.reactance,
+                    StandingWaveRatio(centre.resistance, centre.reactance)};
+    std::vector<double> frequencies, swr;
+    for (const NecPoint& p : points) {
+      frequencies.push_back(p.frequencyMhz);
+      swr.push_back(StandingWaveRatio(p.resistance, p.reactance));
+    }
+    trial.swr15 = SwrCrossings(frequencies, swr, f, 1.5);
+    trial.bestGainDbi = BestGain(points);
+    trial.elements = ElementsOf(design, candidates[i].tuned, request);
+    const std::vector<Miss> missed = MissedTargets(request, trial);
+    if (i == 0 || MissesLess(missed, least)) {
+      chosen = i;
+      least = missed;
+    }
+  }
+  const Candidate& c = candidates[chosen];
+
+  // 6. The chosen antenna over F ± 3 %, the sweep in two halves at once.
+  const FeedLine* line = c.matched ? &c.line : nullptr;
+  const std::vector<std::vector<NecPoint>> halves =
+      nec.Batch({TunedNecDeck(c.tuned, d, line, low, step, kFirstHalfSteps),
+                 TunedNecDeck(c.tuned, d, line, low + kFirstHalfSteps * step, step,
+                              kTunedSweepSteps - kFirstHalfSteps)});
+  if (nec.failed) return failed();
+  std::vector<NecPoint> sweep = halves[0];
+  sweep.insert(sweep.end(), halves[1].begin(), halves[1].end());
+  if (sweep.size() != static_cast<std::size_t>(kTunedSweepSteps)) return failed();
+  r.match = c.matched ? c.kind : MatchKind::None;
+  r.hairpinMatched = r.match == MatchKind::Hairpin;
+  if (r.hairpinMatched) r.hairpin = c.hairpin;
+  if (r.match == MatchKind::OpenStub) r.stub = c.stub;
+  r.parasiticFactor = c.parasiticFactor;
+  r.radiatorFactor = c.radiatorFactor;
+  r.deck = TunedNecDeck(c.tuned, d, line, low, step, kTunedSweepSteps);
+  SetFigures(r, sweep, f);
+  r.elements = ElementsOf(design, c.tuned, request);
+  for (const Miss& m : MissedTargets(request, r)) r.missedTargets.push_back(m.text);
   r.necRuns = nec.runs;
-  CheckTargets(request, r);
   outcome.ok = true;
   return outcome;
 }

@@ -1,7 +1,8 @@
 // antcalc yagi … --tune: the design's lengths tuned with nec2c for tubes of
 // the given diameter (the parasitic elements scaled together, then the
-// radiator trimmed), a hairpin match to 50 ohms, the lengths to cut for a
-// metal boom, and the figures of the tuned, matched antenna.
+// radiator trimmed), a match to 50 ohms (a hairpin, or an open coax stub
+// where that serves better), the lengths to cut for a metal boom, and the
+// figures of the tuned, matched antenna.
 #pragma once
 
 #include <functional>
@@ -37,10 +38,17 @@ struct TunedFigures {
   double frequencyMhz = 0, gainDbi = 0, frontToBackDb = 0, resistance = 0, reactance = 0, swr = 0;
 };
 
+// How the split radiator is matched to 50 ohms: not at all (R is 50 ohms or
+// more at resonance), by a hairpin across a short radiator, or by an open
+// stub across a long one.
+enum class MatchKind { None, Hairpin, OpenStub };
+
 struct TuningResult {
   std::vector<TunedElement> elements;
-  bool hairpinMatched = false;  // false where R at resonance is 50 ohms or more
+  MatchKind match = MatchKind::None;
+  bool hairpinMatched = false;  // match == MatchKind::Hairpin
   Hairpin hairpin;
+  OpenStub stub;  // when match == MatchKind::OpenStub
   double parasiticFactor = 1, radiatorFactor = 1;
   TunedFigures centre;
   SwrBand swr15, swr20;
@@ -57,11 +65,15 @@ struct NecEvaluation {
   std::vector<NecPoint> points;
   NecChildRun::Failure failure;
 };
-using NecRunner = std::function<NecEvaluation(const std::string& deck)>;
+// Runs decks that do not depend on each other, in any order or at once;
+// the evaluations in the order of the decks.
+using NecRunner = std::function<std::vector<NecEvaluation>(const std::vector<std::string>& decks)>;
 
 // nec2c as a child for each deck, at most `timeoutSeconds` each; a signal
 // while it runs ends the program (EndBySignal).
 NecRunner ChildNecRunner(int timeoutSeconds);
+// ChildNecRunner's body: the decks through nec2c one after the other.
+std::vector<NecEvaluation> RunNecDecks(const std::vector<std::string>& decks, int timeoutSeconds);
 
 struct TuningOutcome {
   bool ok = false;

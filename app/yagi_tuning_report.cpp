@@ -34,6 +34,17 @@ const char* MountText(const TuningRequest& request) {
   return "isoliert über dem Boom";
 }
 
+// The missed targets' lines hold no control characters; quotes and
+// backslashes escaped all the same.
+std::string JsonEscaped(const std::string& text) {
+  std::string escaped;
+  for (const char c : text) {
+    if (c == '"' || c == '\\') escaped += '\\';
+    escaped += c;
+  }
+  return escaped;
+}
+
 std::string Signed(double mm) {
   return (mm > 0 ? "+" : mm < 0 ? "-" : " ") + FormatFixed(std::fabs(mm), 4, 1);
 }
@@ -66,6 +77,12 @@ std::string TuningText(const TuningRequest& request, const TuningResult& r) {
             FormatDecimals(r.hairpin.spacingMm, 1) + " mm, Länge " +
             FormatDecimals(r.hairpin.lengthMm, 1) + " mm (Leitung " +
             FormatDecimals(r.hairpin.lineOhms, 0) + " Ohm, kurzgeschlossen)\n";
+  } else if (r.match == MatchKind::OpenStub) {
+    text += "Anpassung: offene Stichleitung (kapazitiv) am geteilten Strahler (" +
+            FormatDecimals(r.elements[1].tunedMm, 1) + " mm),\n";
+    text += "Koax " + FormatDecimals(r.stub.lineOhms, 0) + " Ohm, VF " +
+            FormatDecimals(r.stub.velocityFactor, 2) + " (Vollpolyethylen), " +
+            FormatDecimals(r.stub.lengthMm, 1) + " mm bis zum offenen Ende\n";
   } else {
     text += "Anpassung: keine Haarnadel möglich (R ≥ 50 Ohm), Strahler auf Resonanz\n";
   }
@@ -107,6 +124,13 @@ std::string TuningJson(const TuningResult& r) {
             ", \"length_mm\": " + FormatDecimals(r.hairpin.lengthMm, 1) +
             ", \"line_impedance_ohm\": " + FormatDecimals(r.hairpin.lineOhms, 1) +
             ", \"radiator_length_mm\": " + FormatDecimals(r.elements[1].tunedMm, 1) + "}";
+  } else if (r.match == MatchKind::OpenStub) {
+    json +=
+        "{\"kind\": \"open_stub\", \"line_impedance_ohm\": " + FormatDecimals(r.stub.lineOhms, 1) +
+        ", \"velocity_factor\": " + FormatDecimals(r.stub.velocityFactor, 2) +
+        ", \"length_mm\": " + FormatDecimals(r.stub.lengthMm, 1) +
+        ", \"electrical_length_mm\": " + FormatDecimals(r.stub.electricalLengthMm, 1) +
+        ", \"radiator_length_mm\": " + FormatDecimals(r.elements[1].tunedMm, 1) + "}";
   } else {
     json += "{\"kind\": \"none\"}";
   }
@@ -115,7 +139,10 @@ std::string TuningJson(const TuningResult& r) {
           ", \"front_to_back_db\": " + FormatDecimals(r.centre.frontToBackDb, 2) +
           ", \"r_ohm\": " + FormatDecimals(r.centre.resistance, 2) +
           ", \"x_ohm\": " + FormatDecimals(r.centre.reactance, 2) +
-          ", \"swr\": " + FormatDecimals(r.centre.swr, 3) + "}\n  }";
+          ", \"swr\": " + FormatDecimals(r.centre.swr, 3) + "},\n    \"missed_targets\": [";
+  for (std::size_t i = 0; i < r.missedTargets.size(); ++i)
+    json += (i ? ", \"" : "\"") + JsonEscaped(r.missedTargets[i]) + "\"";
+  json += "]\n  }";
   return json;
 }
 

@@ -114,6 +114,25 @@ Hairpin HairpinFor(double reactanceOhms, double frequencyMhz) {
   return hairpin;
 }
 
+OpenStub OpenStubFor(double reactanceOhms, double frequencyMhz) {
+  const double wavelengthMm = 299792.458 / frequencyMhz;
+  OpenStub stub;
+  const double electrical =
+      std::atan(stub.lineOhms / std::fabs(reactanceOhms)) * wavelengthMm / (2 * std::acos(-1.0));
+  // The deck models the coax as cut, not as computed.
+  stub.lengthMm = HalfMillimetres(electrical * stub.velocityFactor);
+  stub.electricalLengthMm = stub.lengthMm / stub.velocityFactor;
+  return stub;
+}
+
+FeedLine FeedLineOf(const Hairpin& hairpin) {
+  return {hairpin.lineOhms, hairpin.lengthMm, true};
+}
+
+FeedLine FeedLineOf(const OpenStub& stub) {
+  return {stub.lineOhms, stub.electricalLengthMm, false};
+}
+
 namespace {
 
 std::string Number(double value) {
@@ -124,7 +143,7 @@ std::string Number(double value) {
 
 }  // namespace
 
-std::string TunedNecDeck(const YagiData& data, double diameterMm, const Hairpin* hairpin,
+std::string TunedNecDeck(const YagiData& data, double diameterMm, const FeedLine* line,
                          double lowMhz, double stepMhz, int steps) {
   const std::string design = YagiNecDeck(data, diameterMm);
   // The wires and the feed of the design's deck; its frequencies and
@@ -135,22 +154,23 @@ std::string TunedNecDeck(const YagiData& data, double diameterMm, const Hairpin*
   std::string deck = design.substr(0, geometryEnd);
   const int dummyTag = data.ElementCount + 1;
   const double wavelengthM = 299.792458 / data.Frequency;
-  if (hairpin != nullptr) {
+  if (line != nullptr) {
     // A short wire 100 wavelengths behind the antenna as the line's far
-    // port: no current flows in it, the admittance shorts it.
+    // port: no current flows in it; the admittance shorts it, or nothing
+    // does and the line's end is open.
     deck += "GW " + std::to_string(dummyTag) + " 1 " + Number(-100 * wavelengthM) + " 0 0 " +
             Number(-100 * wavelengthM) + " " + Number(wavelengthM / 100) + " 0 " +
             Number(wavelengthM / 100000) + "\n";
   }
   deck += "GE 0\n";
-  if (hairpin != nullptr) {
+  if (line != nullptr) {
     // TL tag1 seg1 tag2 seg2 Z0 length Y1(re im) Y2(re im); the feed
     // segment as in the EX card.
     int tag = 0, segment = 0;
     std::sscanf(excitation.c_str(), "EX 0 %d %d", &tag, &segment);
     deck += "TL " + std::to_string(tag) + " " + std::to_string(segment) + " " +
-            std::to_string(dummyTag) + " 1 " + Number(hairpin->lineOhms) + " " +
-            Number(hairpin->lengthMm / 1000) + " 0 0 1e+10 0\n";
+            std::to_string(dummyTag) + " 1 " + Number(line->lineOhms) + " " +
+            Number(line->lengthMm / 1000) + (line->shorted ? " 0 0 1e+10 0\n" : " 0 0 0 0\n");
   }
   deck += excitation;
   deck += "FR 0 " + std::to_string(steps) + " 0 0 " + Number(lowMhz) + " " + Number(stepMhz) + "\n";

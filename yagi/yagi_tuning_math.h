@@ -55,12 +55,37 @@ struct Hairpin {
 // 0.5 mm), length from X = Z0 tan(2 pi l / lambda), rounded to 0.5 mm.
 Hairpin HairpinFor(double reactanceOhms, double frequencyMhz);
 
+// The other match of a split radiator: where the radiator is left long
+// (inductive, X = +sqrt(R (50 - R))), a capacitance across the feed, made
+// as an open stub of 50-ohm coax with solid polyethylene (velocity factor
+// 0.66). Thick tubes resonate well short of the design's radiator; this
+// match keeps the radiator near its designed length and its feed
+// resistance higher than the hairpin's shortened one.
+struct OpenStub {
+  double lineOhms = 50, velocityFactor = 0.66;
+  double lengthMm = 0;            // the coax to cut, to 0.5 mm
+  double electricalLengthMm = 0;  // as in air: lengthMm / velocityFactor
+};
+
+// An open stub whose reactance is `reactanceOhms` (< 0) at `frequencyMhz`:
+// X = -Z0 cot(2 pi l / lambda) for the electrical length l.
+OpenStub OpenStubFor(double reactanceOhms, double frequencyMhz);
+
+// A line across the feed as the deck models it: its impedance, its length
+// in air and whether its far end is shorted (hairpin) or open (stub).
+struct FeedLine {
+  double lineOhms = 0, lengthMm = 0;
+  bool shorted = true;
+};
+FeedLine FeedLineOf(const Hairpin& hairpin);
+FeedLine FeedLineOf(const OpenStub& stub);
+
 // The deck of `data` (lengths as tuned) with elements of `diameterMm`:
-// the design deck's wires, the hairpin (if any) as a shorted transmission
-// line across the feed segment (NEC's TL card to a dummy wire far away,
-// shorted by a large shunt admittance at that end), and `steps`
-// frequencies from `lowMhz` in steps of `stepMhz`.
-std::string TunedNecDeck(const YagiData& data, double diameterMm, const Hairpin* hairpin,
+// the design deck's wires, the matching line (if any) across the feed
+// segment (NEC's TL card to a dummy wire far away, shorted by a large
+// shunt admittance at that end or left open), and `steps` frequencies from
+// `lowMhz` in steps of `stepMhz`.
+std::string TunedNecDeck(const YagiData& data, double diameterMm, const FeedLine* line,
                          double lowMhz, double stepMhz, int steps);
 
 // Where an SWR curve (ascending frequencies) first rises through `limit`

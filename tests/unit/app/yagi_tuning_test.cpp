@@ -28,20 +28,31 @@ double HalfLength(const std::string& deck, int tag) {
   return 0;
 }
 
+// Each deck through `one`, in order.
+NecRunner InTurn(const std::function<NecEvaluation(const std::string&)>& one) {
+  return [one](const std::vector<std::string>& decks) {
+    std::vector<NecEvaluation> evaluations;
+    for (const std::string& deck : decks) evaluations.push_back(one(deck));
+    return evaluations;
+  };
+}
+
 // A model of nec2c: the gain peaks where the reflector is 0.98 of the
 // design's, R is 25 ohms and X grows 400 ohms per unit of the radiator's
-// factor, zero at 0.95; a TL card puts its shunt reactance across.
-NecRunner ModelRunner(const YagiData& design) {
-  return [design](const std::string& deck) {
+// factor, zero at `resonance`; a TL card puts its shunt reactance across,
+// a shorted or an open line.
+NecRunner ModelRunner(const YagiData& design, double resonance = 0.95) {
+  return InTurn([design, resonance](const std::string& deck) {
     const double k = HalfLength(deck, 1) * 200 / design.ReflectorLength;
     const double s = HalfLength(deck, 2) * 200 / design.RadiatorLength;
-    std::complex<double> z(25, 400 * (s - 0.95));
+    std::complex<double> z(25, 400 * (s - resonance));
     if (const std::size_t tl = deck.find("TL "); tl != std::string::npos) {
       int a, b, c, d;
-      double z0 = 0, length = 0;
-      std::sscanf(deck.c_str() + tl, "TL %d %d %d %d %lf %lf", &a, &b, &c, &d, &z0, &length);
-      const std::complex<double> shunt(
-          0, z0 * std::tan(2 * M_PI * length * design.Frequency / 299.792458));
+      double z0 = 0, length = 0, y1r = 0, y1i = 0, y2r = 0;
+      std::sscanf(deck.c_str() + tl, "TL %d %d %d %d %lf %lf %lf %lf %lf", &a, &b, &c, &d, &z0,
+                  &length, &y1r, &y1i, &y2r);
+      const double t = std::tan(2 * M_PI * length * design.Frequency / 299.792458);
+      const std::complex<double> shunt(0, y2r > 0 ? z0 * t : -z0 / t);
       z = 1.0 / (1.0 / z + 1.0 / shunt);
     }
     int steps = 0;
@@ -54,19 +65,38 @@ NecRunner ModelRunner(const YagiData& design) {
       evaluation.points.push_back({low + i * step, z.real(), z.imag(), gain, gain - 25});
     }
     return evaluation;
-  };
+  });
 }
 
+// The match whose radiator stays within 6 % of the design's is the one
+// chosen: the open stub across a long radiator where the radiator resonates
+// 5 % short (the hairpin would need 11 %), the hairpin across a short one
+// where it resonates 3 % long (the stub would need 9 %).
 TEST(YagiTuning, FindsTheModelsBestFactorsAndMatchesIt) {
   const YagiData design = test::Computed(145, 6);
+  const struct {
+    double resonance;
+    MatchKind match;
+    double radiatorFactor;
+  } cases[] = {{0.95, MatchKind::OpenStub, 0.95 + 25.0 / 400},
+               {1.03, MatchKind::Hairpin, 1.03 - 25.0 / 400}};
+  for (const auto& c : cases) {
+    const TuningOutcome outcome =
+        TuneYagi({design, 10, 25, BoomMount::ThroughBonded}, ModelRunner(design, c.resonance));
+    ASSERT_TRUE(outcome.ok);
+    const TuningResult& r = outcome.result;
+    EXPECT_NEAR(r.parasiticFactor, 0.98, 0.001);
+    EXPECT_NEAR(r.radiatorFactor, c.radiatorFactor, 0.0005) << c.resonance;
+    EXPECT_EQ(r.match, c.match) << c.resonance;
+    EXPECT_EQ(r.hairpinMatched, c.match == MatchKind::Hairpin);
+    EXPECT_LT(r.centre.swr, 1.1) << c.resonance;
+    EXPECT_NE(r.deck.find(c.match == MatchKind::Hairpin ? " 0 0 1e+10 0\n" : " 0 0 0 0\n"),
+              std::string::npos);
+  }
   const TuningOutcome outcome =
       TuneYagi({design, 10, 25, BoomMount::ThroughBonded}, ModelRunner(design));
   ASSERT_TRUE(outcome.ok);
   const TuningResult& r = outcome.result;
-  EXPECT_NEAR(r.parasiticFactor, 0.98, 0.001);
-  EXPECT_NEAR(r.radiatorFactor, 0.95 - std::sqrt(25.0 * 25) / 400, 0.0005);
-  ASSERT_TRUE(r.hairpinMatched);
-  EXPECT_LT(r.centre.swr, 1.1);
   ASSERT_EQ(r.elements.size(), 6u);
   EXPECT_EQ(r.elements[0].name, "R");
   EXPECT_NEAR(r.elements[0].tunedMm, design.ReflectorLength * 10 * 0.98, 1.0);
@@ -98,36 +128,52 @@ TEST(YagiTuning, PlacesAndHolesAreTheCutLists) {
 }
 
 TEST(YagiTuning, StopsAtTheFirstFailedRun) {
-  int runs = 0;
+  int batches = 0;
   const TuningOutcome outcome =
-      TuneYagi({test::Computed(145, 6), 10, 0, BoomMount::InsulatedAbove}, [&](const std::string&) {
-        ++runs;
-        NecEvaluation failed;
-        failed.failure = {"nec2c hat das Modell nicht berechnet (Status 1)"};
-        return failed;
-      });
+      TuneYagi({test::Computed(145, 6), 10, 0, BoomMount::InsulatedAbove},
+               [&](const std::vector<std::string>& decks) {
+                 ++batches;
+                 NecEvaluation failed;
+                 failed.failure = {"nec2c hat das Modell nicht berechnet (Status 1)"};
+                 return std::vector<NecEvaluation>(decks.size(), failed);
+               });
   EXPECT_FALSE(outcome.ok);
-  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(batches, 1);
   EXPECT_EQ(outcome.failure.before, "nec2c hat das Modell nicht berechnet (Status 1)");
 }
 
-// The tuned deck alone, run again through nec2c, gives the figures printed.
+// The tuned deck alone, run again through nec2c, gives the figures printed;
+// thin tubes take the hairpin, thick ones the open stub, and a 10-element
+// design meets every target with either.
 TEST(YagiTuning, LiveTunedDeckIsMatchedAndReproducible) {
   if (!Nec2cInstalled()) GTEST_SKIP() << "SKIP: nec2c is not installed";
   const YagiData design = test::Computed(145, 10);
-  const TuningOutcome outcome =
-      TuneYagi({design, 1500 / 145.0, 0, BoomMount::InsulatedAbove}, ChildNecRunner(60));
-  ASSERT_TRUE(outcome.ok) << outcome.failure.before;
-  const TuningResult& r = outcome.result;
-  EXPECT_LE(r.centre.swr, 1.2);
-  const NecEvaluation again = ChildNecRunner(60)(r.deck);
-  ASSERT_TRUE(again.ok);
-  ASSERT_EQ(again.points.size(), static_cast<std::size_t>(kTunedSweepSteps));
-  const NecPoint& centre = again.points[kTunedSweepSteps / 2];
-  EXPECT_NEAR(centre.frequencyMhz, 145, 1e-6);
-  EXPECT_DOUBLE_EQ(centre.resistance, r.centre.resistance);
-  EXPECT_DOUBLE_EQ(centre.reactance, r.centre.reactance);
-  EXPECT_LE(StandingWaveRatio(centre.resistance, centre.reactance), 1.2);
+  const double wavelengthMm = 299792.458 / 145;
+  const struct {
+    double diameterMm;
+    MatchKind match;
+    const char* farEnd;
+  } cases[] = {{wavelengthMm / 400, MatchKind::Hairpin, " 0 0 1e+10 0\n"},
+               {wavelengthMm / 100, MatchKind::OpenStub, " 0 0 0 0\n"}};
+  for (const auto& c : cases) {
+    const TuningOutcome outcome =
+        TuneYagi({design, c.diameterMm, 0, BoomMount::InsulatedAbove}, ChildNecRunner(60));
+    ASSERT_TRUE(outcome.ok) << outcome.failure.before;
+    const TuningResult& r = outcome.result;
+    EXPECT_EQ(r.match, c.match) << c.diameterMm;
+    EXPECT_NE(r.deck.find(c.farEnd), std::string::npos) << r.deck;
+    for (const std::string& missed : r.missedTargets)
+      ADD_FAILURE() << c.diameterMm << ": " << missed;
+    const NecEvaluation again = ChildNecRunner(60)({r.deck}).front();
+    ASSERT_TRUE(again.ok);
+    ASSERT_EQ(again.points.size(), static_cast<std::size_t>(kTunedSweepSteps));
+    const NecPoint& centre = again.points[kTunedSweepSteps / 2];
+    EXPECT_NEAR(centre.frequencyMhz, 145, 1e-6);
+    EXPECT_DOUBLE_EQ(centre.resistance, r.centre.resistance);
+    EXPECT_DOUBLE_EQ(centre.reactance, r.centre.reactance);
+    EXPECT_DOUBLE_EQ(centre.forwardGainDbi, r.centre.gainDbi);
+    EXPECT_LE(StandingWaveRatio(centre.resistance, centre.reactance), 1.2);
+  }
 }
 
 }  // namespace

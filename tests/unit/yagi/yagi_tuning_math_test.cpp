@@ -98,11 +98,33 @@ TEST(TunedDeck, HairpinIsAShortedLineFromTheFeedToADummyWire) {
   Hairpin h;
   h.lineOhms = 362;
   h.lengthMm = 46.5;
-  const std::string deck = TunedNecDeck(data, 10, &h, 140, 0.1, 3);
+  const FeedLine line = FeedLineOf(h);
+  const std::string deck = TunedNecDeck(data, 10, &line, 140, 0.1, 3);
   EXPECT_NE(deck.find("GW 6 1 "), std::string::npos) << deck;
   EXPECT_NE(deck.find("TL 2 11 6 1 362 0.0465 0 0 1e+10 0\n"), std::string::npos) << deck;
   EXPECT_NE(deck.find("EX 0 2 11 0 1 0\nFR 0 3 0 0 140 0.1\n"), std::string::npos) << deck;
   EXPECT_EQ(TunedNecDeck(data, 10, nullptr, 140, 0.1, 3).find("TL "), std::string::npos);
+  // The open stub: its electrical length, nothing across its far end.
+  OpenStub stub;
+  stub.electricalLengthMm = 100;
+  const FeedLine open = FeedLineOf(stub);
+  EXPECT_NE(TunedNecDeck(data, 10, &open, 140, 0.1, 3).find("TL 2 11 6 1 50 0.1 0 0 0 0\n"),
+            std::string::npos);
+}
+
+// The open stub's capacitive reactance, -Z0 cot(2 pi l / lambda) over its
+// electrical length, is the one asked for to within the 0.5 mm of coax it is
+// cut to; the coax is shorter than that length by its velocity factor.
+TEST(OpenStub, ReactanceAsAskedAndCutShorterByTheVelocityFactor) {
+  for (const double x : {-20.0, -76.0, -300.0}) {
+    const OpenStub stub = OpenStubFor(x, 145);
+    const double wavelength = 299792.458 / 145;
+    const double reactance =
+        -stub.lineOhms / std::tan(2 * M_PI * stub.electricalLengthMm / wavelength);
+    EXPECT_NEAR(reactance, x, std::fabs(x) * 0.02) << x;
+    EXPECT_NEAR(stub.lengthMm, stub.electricalLengthMm * 0.66, 1e-9);
+    EXPECT_DOUBLE_EQ(std::round(stub.lengthMm * 2), stub.lengthMm * 2);
+  }
 }
 
 TEST(SwrBand, CrossingsInterpolatedOnEachSideOfTheCentre) {
