@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -281,8 +282,12 @@ void FinishChild(Child& child, const std::string& base, int timeoutSeconds, NecC
   }
 }
 
-// As many children at once as the machine has processors, at least one.
+// As many children at once as antcalc may use processors (taskset and
+// cgroup cpusets count), at least one.
 std::size_t ParallelChildren() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
   const long processors = sysconf(_SC_NPROCESSORS_ONLN);
   return processors > 1 ? static_cast<std::size_t>(processors) : 1;
 }

@@ -42,7 +42,7 @@ std::optional<NecChildRun::Failure> NecFolderProblem();
 NecChildRun RunNecChild(const std::string& deck, int timeoutSeconds);
 
 // The same for each deck, in order, with as many nec2c children at once as
-// the machine has processors; each has its own folder and time limit. A
+// antcalc may use processors; each has its own folder and time limit. A
 // signal stops them all, and every run then carries it.
 std::vector<NecChildRun> RunNecChildren(const std::vector<std::string>& decks, int timeoutSeconds);
 

@@ -13,12 +13,11 @@
 
 namespace antcalc {
 
-// One deck after the other; nec2c in parallel can take this one's place.
+// The decks of one step through nec2c, side by side.
 std::vector<NecEvaluation> RunNecDecks(const std::vector<std::string>& decks, int timeoutSeconds) {
   std::vector<NecEvaluation> evaluations;
-  for (const std::string& deck : decks) {
+  for (const NecChildRun& run : RunNecChildren(decks, timeoutSeconds)) {
     NecEvaluation evaluation;
-    const NecChildRun run = RunNecChild(deck, timeoutSeconds);
     if (run.signal != 0) EndBySignal(run.signal);
     if (!run.ok) {
       evaluation.failure = run.failure;

@@ -1,5 +1,7 @@
 #include "tune_bench.h"
 
+#include <sched.h>
+
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -31,6 +33,34 @@ double TuneSeconds(double frequencyMhz, int elements) {
   return outcome.ok ? seconds : -1;
 }
 
+// Holds the bench, and so the nec2c children it starts, to two of the
+// processors it may use while it lives, as the target is for two cores.
+class TwoCores {
+ public:
+  TwoCores() {
+    CPU_ZERO(&saved_);
+    if (sched_getaffinity(0, sizeof saved_, &saved_) != 0) return;
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu)
+      if (CPU_ISSET(cpu, &saved_)) {
+        CPU_SET(cpu, &two);
+        ++taken;
+      }
+    held_ = sched_setaffinity(0, sizeof two, &two) == 0;
+  }
+  ~TwoCores() {
+    if (held_) sched_setaffinity(0, sizeof saved_, &saved_);
+  }
+  TwoCores(const TwoCores&) = delete;
+  TwoCores& operator=(const TwoCores&) = delete;
+  bool Held() const { return held_; }
+
+ private:
+  cpu_set_t saved_;
+  bool held_ = false;
+};
+
 }  // namespace
 
 void RunTuneBench() {
@@ -38,7 +68,9 @@ void RunTuneBench() {
     std::printf("\nantcalc yagi --tune: nec2c is not installed, not measured\n");
     return;
   }
-  std::printf("\nantcalc yagi 145 N --tune, tube lambda/200, %d runs each\n", kTuneRuns);
+  const TwoCores cores;
+  std::printf("\nantcalc yagi 145 N --tune, tube lambda/200, %d runs each, %s\n", kTuneRuns,
+              cores.Held() ? "on two cores" : "on every core (could not hold two)");
   for (const int elements : {10, 15}) {
     std::vector<double> seconds;
     for (int i = 0; i < kTuneRuns; ++i) {
