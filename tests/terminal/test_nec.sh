@@ -95,6 +95,35 @@ for signal in INT:130 TERM:143 HUP:129 QUIT:131; do
   expect_clean "SIG${signal%:*}"
 done
 
+# --tune starts its decks side by side: a signal stops every child, and a
+# time limit counts for each.
+fake many 'echo $$ >"$FAKE_PIDS/nec2c.$$"; trap "" INT TERM HUP QUIT
+sleep 1000 & echo $! >"$FAKE_PIDS/sleep.$$"; wait; wait; wait'
+side_by_side=$(($(nproc) > 1 ? 2 : 1))
+FAKE_PIDS=$PIDS TMPDIR=$TMP PATH="$FAKES/many:$PATH" \
+  env --default-signal "$BIN" yagi 145 10 --tune >"$WORK/out" 2>"$WORK/err" &
+antcalc=$!
+for _ in $(seq 500); do
+  (($(find "$PIDS" -name 'sleep.*' | wc -l) >= side_by_side)) && break
+  sleep 0.02
+done
+(($(find "$PIDS" -name 'sleep.*' | wc -l) >= side_by_side)) || fail "--tune: fewer than $side_by_side children at once"
+kill -INT "$antcalc"
+wait "$antcalc" 2>/dev/null
+status=$?
+[[ $status == 130 && ! -s $WORK/err ]] || fail "--tune, SIGINT: status $status, '$(cat "$WORK/err")'"
+for file in "$PIDS"/*; do alive "$(cat "$file")" && fail "--tune, SIGINT: $(basename "$file") still runs"; done
+[[ -z $(ls -A "$TMP") ]] || fail "--tune, SIGINT: left in TMPDIR: $(ls -A "$TMP")"
+rm -f "$PIDS"/*
+FAKE_PIDS=$PIDS TMPDIR=$TMP PATH="$FAKES/many:$PATH" "$BIN" yagi 145 10 --tune --nec-timeout 1 \
+  >"$WORK/out" 2>"$WORK/err"
+status=$?
+[[ $status == 1 && $(cat "$WORK/err") == "antcalc: nec2c rechnete länger als 1 s und wurde abgebrochen (--nec-timeout)" ]] ||
+  fail "--tune, time limit: status $status, '$(cat "$WORK/err")'"
+for file in "$PIDS"/*; do alive "$(cat "$file")" && fail "--tune, time limit: $(basename "$file") still runs"; done
+[[ -z $(ls -A "$TMP") ]] || fail "--tune, time limit: left in TMPDIR: $(ls -A "$TMP")"
+rm -f "$PIDS"/*
+
 # What would keep nec2c from running is found before anything is written.
 TMPDIR=$WORK/missing PATH="$FAKES/hang:$PATH" "$BIN" yagi 145 10 --simulate --svg "$WORK/early.svg" \
   >"$WORK/out" 2>"$WORK/err"
