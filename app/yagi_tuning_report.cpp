@@ -82,7 +82,9 @@ std::string TuningText(const TuningRequest& request, const TuningResult& r) {
             FormatDecimals(r.elements[1].tunedMm, 1) + " mm),\n";
     text += "Koax " + FormatDecimals(r.stub.lineOhms, 0) + " Ohm, VF " +
             FormatDecimals(r.stub.velocityFactor, 2) + " (Vollpolyethylen), " +
-            FormatDecimals(r.stub.lengthMm, 1) + " mm bis zum offenen Ende\n";
+            FormatDecimals(r.stub.lengthMm, 1) + " mm bis zum offenen Ende,\n";
+    text += "am Speisepunkt parallel zum Kabel; sie wirkt wie " +
+            FormatDecimals(r.stub.capacitancePf, 1) + " pF über dem Speisepunkt\n";
   } else {
     text += "Anpassung: keine Haarnadel möglich (R ≥ 50 Ohm), Strahler auf Resonanz\n";
   }
@@ -130,6 +132,7 @@ std::string TuningJson(const TuningResult& r) {
         ", \"velocity_factor\": " + FormatDecimals(r.stub.velocityFactor, 2) +
         ", \"length_mm\": " + FormatDecimals(r.stub.lengthMm, 1) +
         ", \"electrical_length_mm\": " + FormatDecimals(r.stub.electricalLengthMm, 1) +
+        ", \"capacitance_pf\": " + FormatDecimals(r.stub.capacitancePf, 2) +
         ", \"radiator_length_mm\": " + FormatDecimals(r.elements[1].tunedMm, 1) + "}";
   } else {
     json += "{\"kind\": \"none\"}";

@@ -122,6 +122,9 @@ OpenStub OpenStubFor(double reactanceOhms, double frequencyMhz) {
   // The deck models the coax as cut, not as computed.
   stub.lengthMm = HalfMillimetres(electrical * stub.velocityFactor);
   stub.electricalLengthMm = stub.lengthMm / stub.velocityFactor;
+  const double reactance =
+      stub.lineOhms / std::tan(2 * std::acos(-1.0) * stub.electricalLengthMm / wavelengthMm);
+  stub.capacitancePf = 1e6 / (2 * std::acos(-1.0) * frequencyMhz * reactance);
   return stub;
 }
 

@@ -65,6 +65,7 @@ struct OpenStub {
   double lineOhms = 50, velocityFactor = 0.66;
   double lengthMm = 0;            // the coax to cut, to 0.5 mm
   double electricalLengthMm = 0;  // as in air: lengthMm / velocityFactor
+  double capacitancePf = 0;       // the capacitor the stub as cut stands for at the frequency
 };
 
 // An open stub whose reactance is `reactanceOhms` (< 0) at `frequencyMhz`:

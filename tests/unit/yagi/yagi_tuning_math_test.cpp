@@ -124,6 +124,10 @@ TEST(OpenStub, ReactanceAsAskedAndCutShorterByTheVelocityFactor) {
     EXPECT_NEAR(reactance, x, std::fabs(x) * 0.02) << x;
     EXPECT_NEAR(stub.lengthMm, stub.electricalLengthMm * 0.66, 1e-9);
     EXPECT_DOUBLE_EQ(std::round(stub.lengthMm * 2), stub.lengthMm * 2);
+    // The capacitor it stands for: -1 / (2 pi f C) is its reactance.
+    EXPECT_NEAR(-1 / (2 * M_PI * 145e6 * stub.capacitancePf * 1e-12), reactance,
+                std::fabs(x) * 1e-9)
+        << x;
   }
 }
 
