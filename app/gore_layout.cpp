@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -464,25 +462,39 @@ Arrangement FewestPages(const Segment& segment, const std::vector<Title>& titles
                                       M_PI,
                                       M_PI - taper,
                                       M_PI + taper};
-  std::vector<double> tried = angles;
-  if (const char* only = std::getenv("GORE_ANGLES")) {
-    tried.clear();
-    for (const char* c = only; *c; ++c) tried.push_back(angles[static_cast<std::size_t>(*c - 'a')]);
-  }
   const int shiftsX = static_cast<int>(std::ceil(lattice.StepX() / kShiftStep));
   const int shiftsY = static_cast<int>(std::ceil(lattice.StepY() / kShiftStep));
   std::vector<Candidate> candidates;
-  for (const double angle : tried) {
+  for (const double angle : angles) {
     const Placement turned = Turned(angle);
-    std::vector<Point> points;
-    for (const Point& p : segment.coarse) points.push_back(turned.ToSheet(p));
+    // Each point's column for each shift across, its row for each shift
+    // down: a shifted place's pages are then these pairs.
+    const std::size_t n = segment.coarse.size();
+    std::vector<int> columns(n * static_cast<std::size_t>(shiftsX));
+    std::vector<int> rows(n * static_cast<std::size_t>(shiftsY));
+    for (std::size_t k = 0; k < n; ++k) {
+      const Point q = turned.ToSheet(segment.coarse[k]);
+      for (int ix = 0; ix < shiftsX; ++ix)
+        columns[static_cast<std::size_t>(ix) * n + k] = lattice.Column(q.x + ix * kShiftStep);
+      for (int iy = 0; iy < shiftsY; ++iy)
+        rows[static_cast<std::size_t>(iy) * n + k] = lattice.Row(q.y + iy * kShiftStep);
+    }
+    std::vector<Cell> cells;
     for (int iy = 0; iy < shiftsY; ++iy)
       for (int ix = 0; ix < shiftsX; ++ix) {
+        cells.clear();
+        const int* row = &rows[static_cast<std::size_t>(iy) * n];
+        const int* column = &columns[static_cast<std::size_t>(ix) * n];
+        for (std::size_t k = 0; k < n; ++k)
+          if (cells.empty() || cells.back() != Cell{row[k], column[k]})
+            cells.push_back({row[k], column[k]});
+        std::sort(cells.begin(), cells.end());
+        const auto pages =
+            static_cast<std::size_t>(std::unique(cells.begin(), cells.end()) - cells.begin());
         Placement at = turned;
         at.dx = ix * kShiftStep;
         at.dy = iy * kShiftStep;
-        candidates.push_back({CellsOf(points, Placement{0, 1, 0, at.dx, at.dy}, lattice).size(),
-                              static_cast<int>(candidates.size()), at});
+        candidates.push_back({pages, static_cast<int>(candidates.size()), at});
       }
   }
   std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
@@ -490,12 +502,10 @@ Arrangement FewestPages(const Segment& segment, const std::vector<Title>& titles
   });
   std::optional<Arrangement> best;
   int bestOrder = 0;
-  std::size_t evaluated = 0;
   for (std::size_t i = 0; i < candidates.size() && i < kMostArrangements; ++i) {
     const Candidate& candidate = candidates[i];
     if (best && candidate.pages >= best->cells.size()) break;
     Arrangement arrangement = Arrange(segment, titles, candidate.at, lattice);
-    ++evaluated;
     const std::size_t pages = arrangement.cells.size();
     if (!best || pages < best->cells.size() ||
         (pages == best->cells.size() && candidate.order < bestOrder)) {
@@ -503,10 +513,6 @@ Arrangement FewestPages(const Segment& segment, const std::vector<Title>& titles
       bestOrder = candidate.order;
     }
   }
-  if (std::getenv("GORE_DEBUG"))
-    fprintf(stderr, "angle %g order %d pages %zu coarse-min %zu evaluated %zu marks %zu\n",
-            best->at.angle, bestOrder, best->cells.size(), candidates.front().pages, evaluated,
-            CellsOf(segment.marks, best->at, lattice).size());
   return *best;
 }
 
@@ -571,8 +577,10 @@ GoreLayout LayOutGoreTemplate(const ParabolaData& data, const GoreRequest& reque
   for (std::size_t i = 0; i + 1 < layout.outline.size(); ++i) {
     AddAlong(layout.outline[i], layout.outline[i + 1], 0.1, segment.marks);
     AddAlong(layout.outline[i], layout.outline[i + 1], 0.1, segment.obstacles);
-    if (i % 5 == 0 || layout.outline[i].y == layout.outline[i + 1].y)
+    if (layout.outline[i].y == layout.outline[i + 1].y)  // across the rim or the hole
       AddAlong(layout.outline[i], layout.outline[i + 1], 0.5, segment.coarse);
+    else if (i % 5 == 0)
+      segment.coarse.push_back(layout.outline[i]);
   }
   for (const GoreRow& row : layout.ticks)
     AddAlong({-row.halfWidthCm, row.arcCm}, {row.halfWidthCm, row.arcCm}, 0.1, segment.marks);
