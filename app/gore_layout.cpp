@@ -205,6 +205,18 @@ bool OnPrinted(const std::vector<Cell>& cells, const Lattice& lattice, const Box
   return false;
 }
 
+// The page that holds the box of the sheet whole, if one does.
+std::optional<Cell> HoldingCell(const Lattice& lattice, const Box& box) {
+  const int row = lattice.Row(box.top), column = lattice.Column(box.left);
+  for (int r = row - 1; r <= row + 1; ++r)
+    for (int c = column - 1; c <= column + 1; ++c) {
+      const Box tile = lattice.Tile(r, c);
+      if (Box{tile.left + 0.05, tile.top + 0.05, tile.right - 0.05, tile.bottom - 0.05}.Holds(box))
+        return Cell{r, c};
+    }
+  return std::nullopt;
+}
+
 // A text of the segment and the places it may go, best first.
 struct Figure {
   std::vector<Line> lines;
@@ -379,7 +391,7 @@ struct Arrangement {
 };
 
 // Each figure on the first place a printed page holds whole, clear of the
-// figures before it; else on its first place, printing that page. Then the
+// figures before it; else on the first place a page holds, printing it. Then the
 // title block on the first page, else on a page of its own above it.
 Arrangement Arrange(const Segment& segment, const std::vector<Title>& titles, const Placement& at,
                     const Lattice& lattice) {
@@ -397,6 +409,14 @@ Arrangement Arrange(const Segment& segment, const std::vector<Title>& titles, co
         chosen = place;
         break;
       }
+    }
+    if (!chosen) {
+      for (const Box& place : figure.places)
+        if (const std::optional<Cell> cell = HoldingCell(lattice, at.ToSheet(place))) {
+          chosen = place;
+          AddCell(cells, *cell);
+          break;
+        }
     }
     if (!chosen) {
       chosen = figure.places.front();
