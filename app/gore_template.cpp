@@ -1,5 +1,6 @@
 #include "app/gore_template.h"
 
+#include <cmath>
 #include <string>
 
 #include "app/template_pages.h"
@@ -13,6 +14,9 @@ TemplateTiling TileGoreTemplate(const ParabolaData& data, const GoreRequest& req
 void DrawGore(cairo_t* cr, const GoreLayout& layout, int firstNumber) {
   const CairoLibrary* lib = Cairo();
   lib->SetSourceRgb(cr, 0, 0, 0);
+  lib->Save(cr);
+  lib->Translate(cr, layout.shiftX, layout.shiftY);
+  lib->Rotate(cr, layout.angle);
   // The centre line, beyond both ends to lay the segment on a rib by.
   const double dash = 0.3;
   lib->SetDash(cr, &dash, 1, 0);
@@ -25,7 +29,21 @@ void DrawGore(cairo_t* cr, const GoreLayout& layout, int firstNumber) {
   lib->MoveTo(cr, layout.outline.front().x, layout.outline.front().y);
   for (const Point& point : layout.outline) lib->LineTo(cr, point.x, point.y);
   lib->Stroke(cr);
-  for (const TemplateText& text : layout.texts)
+  for (const TemplateText& text : layout.texts) {
+    if (!layout.textsTurned) {
+      DrawText(cr, text.x, text.y, text.sizePt, text.text);
+      continue;
+    }
+    // Half a turn about the middle of its box, which it keeps.
+    const Box box = GoreTextBox(text);
+    lib->Save(cr);
+    lib->Translate(cr, box.left + box.right - text.x, box.top + box.bottom - text.y);
+    lib->Rotate(cr, M_PI);
+    DrawText(cr, 0, 0, text.sizePt, text.text);
+    lib->Restore(cr);
+  }
+  lib->Restore(cr);
+  for (const TemplateText& text : layout.titleTexts)
     DrawText(cr, text.x, text.y, text.sizePt, text.text);
   if (layout.mapCell > 0)
     DrawPageMap(cr, layout.tiling, layout.mapLeft, layout.mapTop, layout.mapCell,
