@@ -50,12 +50,14 @@ plot: build
 	@sh tools/plot-performance.sh $(BUILD)/bench.txt docs/performance.png
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer, with a
-# minute of the program fuzzer among them.
+# minute of the program fuzzer among them; every program a test starts leaves
+# out what fontconfig and ncurses keep for the process's life.
 test-sanitize: setup
 	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DANTCALC_SANITIZE=ON \
 	  -DANTCALC_WERROR=ON -DANTCALC_FUZZ_SECONDS=60 >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
-	@cd build-sanitize && ctest --output-on-failure -j $(JOBS)
+	@cd build-sanitize && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  ctest --output-on-failure -j $(JOBS)
 
 # The program fuzzer in the sanitizer tree for SECONDS: make fuzz SECONDS=3600.
 # A failure names its seed; program_fuzz --replay SEED prints its keys.

@@ -68,7 +68,10 @@ PlotRun PlotOn(harness::TerminalAnswers answers) {
 }
 
 void ExpectGivenBack(const PlotRun& run) {
-  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+  const std::string& out = run.terminal.output;
+  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
+      << run.status
+      << ", the output's end: " << out.substr(out.size() < 2000 ? 0 : out.size() - 2000);
   EXPECT_TRUE(run.modes.c_lflag & ECHO) << "echo is on again";
   EXPECT_TRUE(run.modes.c_lflag & ICANON) << "lines are edited again";
   EXPECT_TRUE(run.modes.c_iflag & ICRNL);
