@@ -44,7 +44,7 @@ void PrintCsv(const ParabolaData& data, const DishFeed& feed) {
   Print(
       "diameter_m,focal_length_m,frequency_mhz,f_over_d,gain_db,beam_width_deg,"
       "axis_distance_cm,depth_cm" +
-      FeedCsvHeader() + "\n");
+      FeedCsvHeader(feed) + "\n");
   const std::string feedFields = FeedCsvFields(feed);
   const std::string common =
       FormatShortest(data.Diameter) + "," + FormatShortest(data.FocalLength) + "," +

@@ -122,38 +122,44 @@ void PrintFeedText(const ParabolaData& data, const FeedRequest& request, const D
         " cm vom Scheitel.\n");
 }
 
-std::string FeedCsvHeader() {
-  return ",edge_angle_deg,feed_beam_width_deg,feed_exponent,edge_taper_db,feed_taper_db,"
-         "space_loss_db,spillover_efficiency,illumination_efficiency,aperture_efficiency,"
-         "blockage_loss_db,ruze_loss_db,gain_dbi,best_feed_exponent,best_edge_taper_db,"
-         "rms_mm_for_0_5_db,rms_mm_for_1_db,mesh_opening_max_mm,focus_above_rim_cm,"
-         "rim_to_focus_cm";
+namespace {
+
+// The appended columns, each its name and its value, in their order.
+std::vector<std::pair<std::string, std::string>> FeedCsvColumns(const DishFeed& feed) {
+  return {
+      {"edge_angle_deg", FormatDecimals(feed.edgeAngleDeg, kAngleDecimals)},
+      {"feed_beam_width_deg", FormatDecimals(feed.feedBeamWidthDeg, kAngleDecimals)},
+      {"feed_exponent", FormatShortest(feed.exponent)},
+      {"edge_taper_db", Number(feed.edgeTaperDb, kDbDecimals)},
+      {"feed_taper_db", Number(feed.feedTaperDb, kDbDecimals)},
+      {"space_loss_db", FormatDecimals(feed.spaceLossDb, kDbDecimals)},
+      {"spillover_efficiency", FormatDecimals(feed.spilloverEfficiency, kEfficiencyDecimals)},
+      {"illumination_efficiency", FormatDecimals(feed.illuminationEfficiency, kEfficiencyDecimals)},
+      {"aperture_efficiency", FormatDecimals(feed.apertureEfficiency, kEfficiencyDecimals)},
+      {"blockage_loss_db", Number(feed.blockageLossDb, kDbDecimals)},
+      {"ruze_loss_db", Number(feed.ruzeLossDb, kDbDecimals)},
+      {"gain_dbi", FormatDecimals(feed.gainDbi, kDbDecimals)},
+      {"best_feed_exponent", FormatShortest(feed.bestExponent)},
+      {"best_edge_taper_db", Number(feed.bestEdgeTaperDb, kDbDecimals)},
+      {"rms_mm_for_0_5_db", FormatDecimals(feed.rmsMmFor05Db, kMmDecimals)},
+      {"rms_mm_for_1_db", FormatDecimals(feed.rmsMmFor1Db, kMmDecimals)},
+      {"mesh_opening_max_mm", FormatDecimals(feed.meshOpeningMaxMm, kMmDecimals)},
+      {"focus_above_rim_cm", FormatDecimals(feed.focusAboveRimCm, kCmDecimals)},
+      {"rim_to_focus_cm", FormatDecimals(feed.rimToFocusCm, kCmDecimals)},
+  };
+}
+
+}  // namespace
+
+std::string FeedCsvHeader(const DishFeed& feed) {
+  std::string text;
+  for (const auto& column : FeedCsvColumns(feed)) text += "," + column.first;
+  return text;
 }
 
 std::string FeedCsvFields(const DishFeed& feed) {
-  const std::vector<std::string> fields = {
-      FormatDecimals(feed.edgeAngleDeg, kAngleDecimals),
-      FormatDecimals(feed.feedBeamWidthDeg, kAngleDecimals),
-      FormatShortest(feed.exponent),
-      Number(feed.edgeTaperDb, kDbDecimals),
-      Number(feed.feedTaperDb, kDbDecimals),
-      FormatDecimals(feed.spaceLossDb, kDbDecimals),
-      FormatDecimals(feed.spilloverEfficiency, kEfficiencyDecimals),
-      FormatDecimals(feed.illuminationEfficiency, kEfficiencyDecimals),
-      FormatDecimals(feed.apertureEfficiency, kEfficiencyDecimals),
-      Number(feed.blockageLossDb, kDbDecimals),
-      Number(feed.ruzeLossDb, kDbDecimals),
-      FormatDecimals(feed.gainDbi, kDbDecimals),
-      FormatShortest(feed.bestExponent),
-      Number(feed.bestEdgeTaperDb, kDbDecimals),
-      FormatDecimals(feed.rmsMmFor05Db, kMmDecimals),
-      FormatDecimals(feed.rmsMmFor1Db, kMmDecimals),
-      FormatDecimals(feed.meshOpeningMaxMm, kMmDecimals),
-      FormatDecimals(feed.focusAboveRimCm, kCmDecimals),
-      FormatDecimals(feed.rimToFocusCm, kCmDecimals),
-  };
   std::string text;
-  for (const std::string& field : fields) text += "," + field;
+  for (const auto& column : FeedCsvColumns(feed)) text += "," + column.second;
   return text;
 }
 

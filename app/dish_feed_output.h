@@ -29,7 +29,7 @@ void PrintFeedText(const ParabolaData& data, const FeedRequest& request, const D
                    const FocusOnTemplate& onTemplate);
 
 // The header's and each row's appended columns, each with its leading comma.
-std::string FeedCsvHeader();
+std::string FeedCsvHeader(const DishFeed& feed);
 std::string FeedCsvFields(const DishFeed& feed);
 
 // The three objects as members of the JSON's top object, each preceded by

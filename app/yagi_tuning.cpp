@@ -226,9 +226,11 @@ void SetMatch(Candidate& c, const NecPoint& bare, double frequencyMhz) {
   }
 }
 
-// The figures of a candidate from its sweep of F ± 3 %.
-void SetFigures(TuningResult& r, const std::vector<NecPoint>& sweep, double f) {
-  const NecPoint& centre = sweep[kTunedSweepSteps / 2];
+// The figures of a candidate from points over F ± 3 % (ascending), the one
+// at F at `centreIndex`.
+void SetFigures(TuningResult& r, const std::vector<NecPoint>& sweep, std::size_t centreIndex,
+                double f) {
+  const NecPoint& centre = sweep[centreIndex];
   r.centre = {f,
               centre.forwardGainDbi,
               FrontToBack(centre),
@@ -413,20 +415,7 @@ TuningOutcome TuneYagi(const TuningRequest& request, const NecRunner& run) {
     std::vector<NecPoint> points;
     for (std::size_t j = 0; j < perCandidate; ++j)
       points.push_back(comparedPoints[i * perCandidate + j].front());
-    const NecPoint& centre = points[kComparedCentre];
-    trial.centre = {f,
-                    centre.forwardGainDbi,
-                    FrontToBack(centre),
-                    centre.resistance,
-                    centre.reactance,
-                    StandingWaveRatio(centre.resistance, centre.reactance)};
-    std::vector<double> frequencies, swr;
-    for (const NecPoint& p : points) {
-      frequencies.push_back(p.frequencyMhz);
-      swr.push_back(StandingWaveRatio(p.resistance, p.reactance));
-    }
-    trial.swr15 = SwrCrossings(frequencies, swr, f, 1.5);
-    trial.bestGainDbi = BestGain(points);
+    SetFigures(trial, points, kComparedCentre, f);
     trial.elements = ElementsOf(design, candidates[i].tuned, request);
     const std::vector<Miss> missed = MissedTargets(request, trial);
     if (i == 0 || MissesLess(missed, least)) {
@@ -453,7 +442,7 @@ TuningOutcome TuneYagi(const TuningRequest& request, const NecRunner& run) {
   r.parasiticFactor = c.parasiticFactor;
   r.radiatorFactor = c.radiatorFactor;
   r.deck = TunedNecDeck(c.tuned, d, line, low, step, kTunedSweepSteps);
-  SetFigures(r, sweep, f);
+  SetFigures(r, sweep, kTunedSweepSteps / 2, f);
   r.elements = ElementsOf(design, c.tuned, request);
   for (const Miss& m : MissedTargets(request, r)) r.missedTargets.push_back(m.text);
   r.necRuns = nec.runs;
