@@ -11,18 +11,10 @@
 #include <vector>
 
 #include "parabola/parabola_compute.h"
+#include "unit/parabola/parabola_fixtures.h"
 
 namespace antcalc {
 namespace {
-
-ParabolaData Dish(double diameter, double focalLength, double frequency) {
-  ParabolaData data;
-  data.Diameter = diameter;
-  data.FocalLength = focalLength;
-  data.Frequency = frequency;
-  ComputeParabola(data);
-  return data;
-}
 
 struct Case {
   double diameter, focalLength, frequency;
@@ -91,7 +83,7 @@ std::vector<Point> LinesOnTheSheet(const GoreLayout& layout) {
 
 TEST(GoreLayout, CutLineFollowsTheWidthsWithinATenthOfAMillimetre) {
   for (const Case& c : kCases) {
-    const ParabolaData data = Dish(c.diameter, c.focalLength, c.frequency);
+    const ParabolaData data = test::ComputedDish(c.diameter, c.focalLength, c.frequency);
     const GoreLayout layout = LayOutGoreTemplate(data, c.request, c.paper);
     const int n = c.request.count;
     const std::vector<Point>& outline = layout.outline;
@@ -115,8 +107,8 @@ TEST(GoreLayout, CutLineFollowsTheWidthsWithinATenthOfAMillimetre) {
 TEST(GoreLayout, PrintedPagesHoldTheCutLineAndEveryText) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::to_string(c.diameter) + " m, " + std::to_string(c.request.count));
-    const GoreLayout layout =
-        LayOutGoreTemplate(Dish(c.diameter, c.focalLength, c.frequency), c.request, c.paper);
+    const GoreLayout layout = LayOutGoreTemplate(
+        test::ComputedDish(c.diameter, c.focalLength, c.frequency), c.request, c.paper);
     ASSERT_FALSE(layout.tiling.tooLarge);
     for (const Point& p : layout.outline) {
       const Point q = SheetPoint(layout, p);
@@ -141,8 +133,8 @@ TEST(GoreLayout, PrintedPagesHoldTheCutLineAndEveryText) {
 TEST(GoreLayout, EveryPrintedPageHoldsTheCutLineOrALineAcross) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::to_string(c.diameter) + " m, " + std::to_string(c.request.count));
-    const GoreLayout layout =
-        LayOutGoreTemplate(Dish(c.diameter, c.focalLength, c.frequency), c.request, c.paper);
+    const GoreLayout layout = LayOutGoreTemplate(
+        test::ComputedDish(c.diameter, c.focalLength, c.frequency), c.request, c.paper);
     const std::vector<Point> lines = LinesOnTheSheet(layout);
     for (const TemplateTiling::Page& page : layout.tiling.pages) {
       const Box tile = GoreTileBox(layout, page.row, page.column);
@@ -162,8 +154,8 @@ TEST(GoreLayout, EveryPrintedPageHoldsTheCutLineOrALineAcross) {
 TEST(GoreLayout, FiguresAndTitleBlockKeepClearOfTheLines) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::to_string(c.diameter) + " m, " + std::to_string(c.request.count));
-    const GoreLayout layout =
-        LayOutGoreTemplate(Dish(c.diameter, c.focalLength, c.frequency), c.request, c.paper);
+    const GoreLayout layout = LayOutGoreTemplate(
+        test::ComputedDish(c.diameter, c.focalLength, c.frequency), c.request, c.paper);
     std::vector<Box> boxes;  // in the segment's coordinates, which the figures turn with
     for (const TemplateText& text : layout.texts) {
       const Box box = GoreTextBox(text);
@@ -184,8 +176,8 @@ TEST(GoreLayout, FiguresAndTitleBlockKeepClearOfTheLines) {
 TEST(GoreLayout, TheSegmentNeedsFewPages) {
   for (const Case& c : kCases) {
     if (c.mostPages == 0) continue;
-    const GoreLayout layout =
-        LayOutGoreTemplate(Dish(c.diameter, c.focalLength, c.frequency), c.request, c.paper);
+    const GoreLayout layout = LayOutGoreTemplate(
+        test::ComputedDish(c.diameter, c.focalLength, c.frequency), c.request, c.paper);
     EXPECT_LE(layout.tiling.pages.size(), c.mostPages)
         << c.diameter << " m, " << c.request.count << ", "
         << (c.paper == Paper::A4 ? "A4" : "letter");

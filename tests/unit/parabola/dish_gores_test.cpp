@@ -7,18 +7,10 @@
 #include <cmath>
 
 #include "parabola/parabola_compute.h"
+#include "unit/parabola/parabola_fixtures.h"
 
 namespace antcalc {
 namespace {
-
-ParabolaData Dish(double diameter, double focalLength, double frequency) {
-  ParabolaData data;
-  data.Diameter = diameter;
-  data.FocalLength = focalLength;
-  data.Frequency = frequency;
-  ComputeParabola(data);
-  return data;
-}
 
 // The rib's arc from the vertex to r by Simpson's rule, apart from the
 // closed form the code uses.
@@ -57,7 +49,7 @@ constexpr Case kCases[] = {
 TEST(GoreRows, FollowTheArcEvery5CmAndEndAtTheRim) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.diameter);
-    const ParabolaData data = Dish(c.diameter, c.focalLength, c.frequency);
+    const ParabolaData data = test::ComputedDish(c.diameter, c.focalLength, c.frequency);
     const std::vector<GoreRow> rows = GoreRows(data, c.count);
     const double rim = SimpsonArc(data.RadiusCm, data.FocalLengthCm);
     ASSERT_GE(rows.size(), 2u);
@@ -84,7 +76,7 @@ TEST(GoreRows, ArcAndRadiusAreInverse) {
 // segment's edge, of which the part along the surface's normal counts.
 TEST(GoreEdgeError, IsTheRimCirclesSagAlongTheNormal) {
   for (const Case& c : kCases) {
-    const ParabolaData data = Dish(c.diameter, c.focalLength, c.frequency);
+    const ParabolaData data = test::ComputedDish(c.diameter, c.focalLength, c.frequency);
     const double r = data.RadiusCm;
     const double normalTilt = std::atan(r / (2 * data.FocalLengthCm));
     const double sag = r * (1 - std::cos(M_PI / c.count)) * std::sin(normalTilt);
@@ -94,7 +86,7 @@ TEST(GoreEdgeError, IsTheRimCirclesSagAlongTheNormal) {
 
 TEST(RecommendedGoreCount, IsTheFewestWithinASixteenthWavelength) {
   for (const Case& c : kCases) {
-    const ParabolaData data = Dish(c.diameter, c.focalLength, c.frequency);
+    const ParabolaData data = test::ComputedDish(c.diameter, c.focalLength, c.frequency);
     const double allowed = 29979.2458 / c.frequency / 16;
     const int n = RecommendedGoreCount(data);
     SCOPED_TRACE(n);
@@ -105,8 +97,8 @@ TEST(RecommendedGoreCount, IsTheFewestWithinASixteenthWavelength) {
   }
   // 1.8 m at f/D 0.4 for 13 cm: 18 segments; at 2 m a 0.6 m dish needs
   // only the fewest.
-  EXPECT_EQ(RecommendedGoreCount(Dish(1.8, 0.72, 2320)), 18);
-  EXPECT_EQ(RecommendedGoreCount(Dish(0.6, 0.24, 144)), kFewestGores);
+  EXPECT_EQ(RecommendedGoreCount(test::ComputedDish(1.8, 0.72, 2320)), 18);
+  EXPECT_EQ(RecommendedGoreCount(test::ComputedDish(0.6, 0.24, 144)), kFewestGores);
 }
 
 }  // namespace

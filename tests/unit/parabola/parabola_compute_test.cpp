@@ -5,18 +5,10 @@
 
 #include "console/program_end.h"
 #include "text/number_text.h"
+#include "unit/parabola/parabola_fixtures.h"
 
 namespace antcalc {
 namespace {
-
-ParabolaData Computed(double diameter, double focalLength, double frequency) {
-  ParabolaData data;
-  data.Diameter = diameter;
-  data.FocalLength = focalLength;
-  data.Frequency = frequency;
-  ComputeParabola(data);
-  return data;
-}
 
 struct Case {
   double diameter, focalLength, frequency;
@@ -37,7 +29,7 @@ TEST(ComputeParabola, GivesTheProfileGainAndBeamWidth) {
       {2.75, 1, 1296, 137.5, 100, 27, 45.56, "28.758", "5.987"},
   };
   for (const Case& c : cases) {
-    ParabolaData data = Computed(c.diameter, c.focalLength, c.frequency);
+    ParabolaData data = test::ComputedDish(c.diameter, c.focalLength, c.frequency);
     EXPECT_DOUBLE_EQ(data.RadiusCm, c.radiusCm) << c.diameter;
     EXPECT_DOUBLE_EQ(data.FocalLengthCm, c.focalLengthCm) << c.diameter;
     ASSERT_EQ(data.RowCount, c.rowCount) << c.diameter;
@@ -50,7 +42,7 @@ TEST(ComputeParabola, GivesTheProfileGainAndBeamWidth) {
 }
 
 TEST(ComputeParabola, DepthsAreTruncatedToHundredthsNotRounded) {
-  ParabolaData data = Computed(0.5, 0.5, 1296);
+  ParabolaData data = test::ComputedDish(0.5, 0.5, 1296);
   const double depths[] = {0.00, 0.12, 0.50, 1.12, 2.00, 3.12};  // 0.125, 1.125, 3.125 cut
   ASSERT_EQ(data.RowCount, 5);
   for (int i = 0; i <= 5; ++i) {
@@ -62,27 +54,28 @@ TEST(ComputeParabola, DepthsAreTruncatedToHundredthsNotRounded) {
 TEST(ComputeParabola, ExactDepthsAreNotCutByBinaryRoundOff) {
   // 4225 / 500 = 8.45 and 12100 / 220 = 55 exactly; the binary arithmetic
   // lands a hair below both.
-  EXPECT_DOUBLE_EQ(Computed(1.3, 1.25, 1296).DepthTable[13].Depth, 8.45);
-  EXPECT_DOUBLE_EQ(Computed(2.2, 0.55, 1296).DepthTable[22].Depth, 55.00);
+  EXPECT_DOUBLE_EQ(test::ComputedDish(1.3, 1.25, 1296).DepthTable[13].Depth, 8.45);
+  EXPECT_DOUBLE_EQ(test::ComputedDish(2.2, 0.55, 1296).DepthTable[22].Depth, 55.00);
 }
 
 TEST(ComputeParabola, LargeDepthsAreTruncatedNotRounded) {
   // At 55000 cm from the axis of a 1100 m dish with 7 cm focal length the
   // depth is 108035714.2857... cm.
-  EXPECT_DOUBLE_EQ(Computed(1100, 0.07, 1296).DepthTable[11000].Depth, 108035714.28);
-  EXPECT_EQ(FormatFixed(Computed(1100, 0.07, 1296).DepthTable[11000].Depth, 0, 2), "108035714.28");
+  EXPECT_DOUBLE_EQ(test::ComputedDish(1100, 0.07, 1296).DepthTable[11000].Depth, 108035714.28);
+  EXPECT_EQ(FormatFixed(test::ComputedDish(1100, 0.07, 1296).DepthTable[11000].Depth, 0, 2),
+            "108035714.28");
 }
 
 TEST(ComputeParabola, TheSquareOfTheLargestTableIsExact) {
   // 25 x 20000^2 is beyond 32 bits; the depth at 1 km from the axis is exact.
-  ParabolaData data = Computed(2000, 1, 1296);
+  ParabolaData data = test::ComputedDish(2000, 1, 1296);
   ASSERT_EQ(data.RowCount, kMaxRowCount);
   EXPECT_DOUBLE_EQ(data.DepthTable[20000].Depth, 25000000.0);
   EXPECT_DOUBLE_EQ(data.DepthTable[19999].Depth, 24997500.06);
 }
 
 TEST(ComputeParabola, ASecondComputationReplacesTheTable) {
-  ParabolaData data = Computed(2.5, 1, 1296);
+  ParabolaData data = test::ComputedDish(2.5, 1, 1296);
   data.Diameter = 0.5;
   data.FocalLength = 0.5;
   ComputeParabola(data);
@@ -92,7 +85,7 @@ TEST(ComputeParabola, ASecondComputationReplacesTheTable) {
 
 TEST(ComputeParabola, ATableBeyondItsBoundIsAFault) {
   try {
-    Computed(2000.1, 1, 1296);
+    test::ComputedDish(2000.1, 1, 1296);
     ADD_FAILURE() << "no fault";
   } catch (ProgramEnd& end) {
     EXPECT_EQ(end.status, 207);
