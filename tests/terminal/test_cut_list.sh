@@ -3,6 +3,7 @@
 # cross at its place from the boom's rear end, measured in the file; the
 # same bytes under every locale; templates nobody prints refused.
 BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
+HERE=$(realpath "$(dirname "$0")")
 set -u
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
@@ -116,12 +117,8 @@ PY
 fi
 
 # The same bytes on every run and under every locale.
-LOCALES=${ANTCALC_TEST_LOCPATH:-$WORK/loc}
-if [[ -z ${ANTCALC_TEST_LOCPATH:-} ]]; then
-  mkdir -p "$LOCALES"
-  localedef -i de_DE -f UTF-8 "$LOCALES/de_DE.UTF-8" 2>/dev/null
-fi
-[[ -e $LOCALES/de_DE.UTF-8 ]] || fail "no locale de_DE.UTF-8 in $LOCALES"
+# shellcheck source=german_locales.sh
+source "$HERE/german_locales.sh"
 for file in boom.pdf boom.svg; do
   LOCPATH=$LOCALES LC_ALL=de_DE.UTF-8 "$BIN" yagi 145 10 --boom-template "de.$file" >/dev/null
   cmp -s "$file" "de.$file" || fail "$file differs under de_DE.UTF-8"

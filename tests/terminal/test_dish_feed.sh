@@ -4,6 +4,7 @@
 # field, null. Bad feed values are refused with one line and status 2
 # before anything is printed or written.
 BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
+HERE=$(realpath "$(dirname "$0")")
 set -u
 fail() { echo "FAIL: $*"; exit 1; }
 export LC_ALL=C.UTF-8
@@ -51,15 +52,8 @@ done
 
 # Under a comma locale the same bytes; where the locale is not UTF-8, no
 # UTF-8 sequences, and λ spelled out.
-LOCALES=${ANTCALC_TEST_LOCPATH:-$WORK/loc}
-if [[ -z ${ANTCALC_TEST_LOCPATH:-} ]]; then
-  mkdir -p "$LOCALES"
-  localedef -i de_DE -f UTF-8 "$LOCALES/de_DE.UTF-8" 2>/dev/null
-  localedef -i de_DE -f ISO-8859-1 "$LOCALES/de_DE.ISO-8859-1" 2>/dev/null
-fi
-for locale in de_DE.UTF-8 de_DE.ISO-8859-1; do
-  [[ -e $LOCALES/$locale ]] || fail "no locale $locale in $LOCALES"
-done
+# shellcheck source=german_locales.sh
+source "$HERE/german_locales.sh"
 for format in "" --csv --json; do
   # shellcheck disable=SC2086
   "$BIN" dish 1.8 0.72 2320 --feed-diameter 150 --surface-rms 2 $format >c.out

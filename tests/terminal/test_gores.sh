@@ -3,6 +3,7 @@
 # at their true length, the SVG with both drawings, the same bytes under a
 # German locale, and refusals before anything is written.
 BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
+HERE=$(realpath "$(dirname "$0")")
 set -u
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
@@ -115,12 +116,8 @@ assert len(bars) == 2 and all(abs(b - 283.46) < 0.01 for b in bars), bars
 PY
 
 # The same bytes under a German locale.
-LOCALES=${ANTCALC_TEST_LOCPATH:-$WORK/loc}
-if [[ -z ${ANTCALC_TEST_LOCPATH:-} ]]; then
-  mkdir -p "$LOCALES"
-  localedef -i de_DE -f UTF-8 "$LOCALES/de_DE.UTF-8" 2>/dev/null
-fi
-[[ -e $LOCALES/de_DE.UTF-8 ]] || fail "no locale de_DE.UTF-8 in $LOCALES"
+# shellcheck source=german_locales.sh
+source "$HERE/german_locales.sh"
 LOCPATH=$LOCALES LC_ALL=de_DE.UTF-8 "$BIN" dish 0.3 0.12 10368 --gores 15 --template de.svg \
   --json >de.json
 cmp -s both.svg de.svg || fail "the SVG differs under de_DE.UTF-8"

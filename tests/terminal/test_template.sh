@@ -3,6 +3,7 @@
 # page map, the same bytes under every locale, refusals of templates nobody
 # prints.
 BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
+HERE=$(realpath "$(dirname "$0")")
 set -u
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
@@ -127,14 +128,9 @@ PY
 # The same bytes on every run and under every locale: no clock in the file,
 # no decimal comma from a German locale. ANTCALC_TEST_LOCPATH names a folder
 # with the German locales; without it they are made here.
-LOCALES=${ANTCALC_TEST_LOCPATH:-$WORK/loc}
-if [[ -z ${ANTCALC_TEST_LOCPATH:-} ]]; then
-  mkdir -p "$LOCALES"
-  localedef -i de_DE -f UTF-8 "$LOCALES/de_DE.UTF-8" 2>/dev/null
-  localedef -i de_DE -f ISO-8859-1 "$LOCALES/de_DE.ISO-8859-1" 2>/dev/null
-fi
+# shellcheck source=german_locales.sh
+source "$HERE/german_locales.sh"
 for locale in de_DE.UTF-8 de_DE.ISO-8859-1; do
-  [[ -e $LOCALES/$locale ]] || fail "no locale $locale in $LOCALES"
   for file in rib.pdf rib.svg; do
     # shellcheck disable=SC2086
     args=$([[ $file == *.pdf ]] && echo "1.8 0.72 2320" || echo "0.3 0.12 10368")
