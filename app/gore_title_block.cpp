@@ -71,33 +71,8 @@ std::vector<TextLine> TitleLines(const ParabolaData& data, const GoreLayout& lay
 
 }  // namespace
 
-double EmCm(double sizePt) {
-  return sizePt / kPointsPerCm;
-}
-
 std::string CmText(double value) {
   return FormatDecimals(value, 2) + " cm";
-}
-
-// A line takes 1.25 em, its baseline 0.95 em below its top.
-double LinesHeight(const std::vector<TextLine>& lines) {
-  double height = 0;
-  for (const TextLine& line : lines) height += 1.25 * EmCm(line.sizePt);
-  return height;
-}
-
-double LinesWidth(const std::vector<TextLine>& lines) {
-  double width = 0;
-  for (const TextLine& line : lines) width = std::max(width, TextWidth(line.text, line.sizePt));
-  return width;
-}
-
-void SetLines(const std::vector<TextLine>& lines, double x, double y,
-              std::vector<TemplateText>& texts) {
-  for (const TextLine& line : lines) {
-    texts.push_back({x, y + 0.95 * EmCm(line.sizePt), line.sizePt, line.text});
-    y += 1.25 * EmCm(line.sizePt);
-  }
 }
 
 std::vector<TitleBlockLines> TitleWrappings(const ParabolaData& data, const GoreLayout& layout) {

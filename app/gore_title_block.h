@@ -15,23 +15,8 @@ namespace antcalc {
 // Texts, in pt.
 inline constexpr double kGoreNoteSize = 8, kGoreFigureSize = 7;
 
-// An em of a text of `sizePt`, in cm.
-double EmCm(double sizePt);
-
 // A value in cm with two decimals and its unit.
 std::string CmText(double value);
-
-struct TextLine {
-  std::string text;
-  double sizePt;
-};
-
-double LinesHeight(const std::vector<TextLine>& lines);
-double LinesWidth(const std::vector<TextLine>& lines);
-
-// The lines set left-aligned in a box whose top left corner is (x, y).
-void SetLines(const std::vector<TextLine>& lines, double x, double y,
-              std::vector<TemplateText>& texts);
 
 // The title block's lines with and without the line on the page map.
 struct TitleBlockLines {

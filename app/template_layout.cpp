@@ -29,11 +29,11 @@ double DepthOf(const ParabolaData& data, double x) {
   return x * x / (4 * data.FocalLengthCm);
 }
 
-double Em(double sizePt) {
+}  // namespace
+
+double EmCm(double sizePt) {
   return sizePt / kPointsPerCm;
 }
-
-}  // namespace
 
 // Digits and narrow marks near their advance, every other character as a
 // wide one.
@@ -52,37 +52,30 @@ double TextWidth(const std::string& text, double sizePt) {
     else
       em += 0.65;
   }
-  return em * Em(sizePt);
+  return em * EmCm(sizePt);
 }
 
-namespace {
-
-struct Line {
-  std::string text;
-  double sizePt;
-};
-
-// A line takes 1.25 em, its baseline 0.95 em below its top.
-double LinesHeight(const std::vector<Line>& lines) {
+double LinesHeight(const std::vector<TextLine>& lines) {
   double height = 0;
-  for (const Line& line : lines) height += 1.25 * Em(line.sizePt);
+  for (const TextLine& line : lines) height += 1.25 * EmCm(line.sizePt);
   return height;
 }
 
-double LinesWidth(const std::vector<Line>& lines) {
+double LinesWidth(const std::vector<TextLine>& lines) {
   double width = 0;
-  for (const Line& line : lines) width = std::max(width, TextWidth(line.text, line.sizePt));
+  for (const TextLine& line : lines) width = std::max(width, TextWidth(line.text, line.sizePt));
   return width;
 }
 
-// The lines set left-aligned in a box whose top left corner is (x, y).
-void SetLines(const std::vector<Line>& lines, double x, double y,
+void SetLines(const std::vector<TextLine>& lines, double x, double y,
               std::vector<TemplateText>& texts) {
-  for (const Line& line : lines) {
-    texts.push_back({x, y + 0.95 * Em(line.sizePt), line.sizePt, line.text});
-    y += 1.25 * Em(line.sizePt);
+  for (const TextLine& line : lines) {
+    texts.push_back({x, y + 0.95 * EmCm(line.sizePt), line.sizePt, line.text});
+    y += 1.25 * EmCm(line.sizePt);
   }
 }
+
+namespace {
 
 // The rim radius as typed: hundredths at most, no trailing zeros.
 std::string RadiusText(double radius) {
@@ -134,9 +127,9 @@ struct Grid {
 // in one of the other two corners; out of the parts the page shares with its
 // neighbours where they fit, so that no page shows only the end of a cut
 // text; on two lines where one does not fit.
-Box PlaceFigures(const std::vector<Line>& oneLine, double x, double depth, const Box& tile,
+Box PlaceFigures(const std::vector<TextLine>& oneLine, double x, double depth, const Box& tile,
                  const std::vector<Box>& keepClear, std::vector<TemplateText>& texts) {
-  std::vector<std::vector<Line>> variants = {oneLine};
+  std::vector<std::vector<TextLine>> variants = {oneLine};
   if (oneLine.size() == 1) {
     const std::string& text = oneLine[0].text;
     const std::size_t split = text.find(": ");
@@ -147,7 +140,7 @@ Box PlaceFigures(const std::vector<Line>& oneLine, double x, double depth, const
     return Box{tile.left + by, tile.top + by, tile.right - by, tile.bottom - by};
   };
   const Box areas[] = {inset(kTileOverlap), inset(0.05)};
-  for (const std::vector<Line>& lines : variants) {
+  for (const std::vector<TextLine>& lines : variants) {
     const double width = LinesWidth(lines), height = LinesHeight(lines);
     const double gap = 0.15, clear = 0.4;
     const Box corners[] = {
@@ -176,7 +169,7 @@ Box PlaceFigures(const std::vector<Line>& oneLine, double x, double depth, const
 void PlaceTitleBlock(const ParabolaData& data, TemplateLayout& layout,
                      const std::vector<Box>& obstacles, bool tiled) {
   const bool withMap = tiled && layout.tiling.pages.size() > 1;
-  std::vector<Line> lines = {
+  std::vector<TextLine> lines = {
       {"Parabolspiegel-Rippe, Maßstab 1:1", 11},
       {"Durchmesser " + FormatFixed(data.Diameter, 0, 2) + " m, Brennweite " +
            FormatFixed(data.FocalLength, 0, 3) + " m (f/D " +
@@ -310,7 +303,7 @@ TemplateLayout LayOutTemplate(const ParabolaData& data, std::optional<Paper> pap
   for (const TemplateLayout::Tick& tick : layout.ticks) {
     const int row = grid.CoreRow(tick.depth), column = grid.CoreColumn(tick.x);
     grid.Printed(row, column) = 1;
-    std::vector<Line> lines;
+    std::vector<TextLine> lines;
     if (tick.x >= radius)
       lines = {{"Rand bei " + RadiusText(radius) + " cm", kNoteSize},
                {"Randtiefe " + FormatFixed(tick.depth, 0, 2) + " cm", kNoteSize}};
@@ -327,7 +320,7 @@ TemplateLayout LayOutTemplate(const ParabolaData& data, std::optional<Paper> pap
   // holds them: the page whose middle holds the point, or the one above or
   // below it.
   {
-    const std::vector<Line> lines = {
+    const std::vector<TextLine> lines = {
         {"F Brennpunkt, " + FormatFixed(focal, 0, 1) + " cm vom Scheitel", kNoteSize}};
     const Box box{-0.45, focal - 0.45, 0.55 + LinesWidth(lines), focal + 0.45};
     const int column = grid.CoreColumn(0);
@@ -338,7 +331,7 @@ TemplateLayout LayOutTemplate(const ParabolaData& data, std::optional<Paper> pap
     else if (!TileBox(layout, row, column).Holds(box) && row + 1 < tiling.rows)
       ++row;
     grid.Printed(row, column) = 1;
-    SetLines(lines, 0.55, focal + 0.3 - 0.95 * Em(kNoteSize), layout.texts);
+    SetLines(lines, 0.55, focal + 0.3 - 0.95 * EmCm(kNoteSize), layout.texts);
     obstacles.push_back(box);
   }
 

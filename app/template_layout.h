@@ -76,6 +76,22 @@ struct TemplateLayout {
 // a text placed by it is never cut.
 double TextWidth(const std::string& text, double sizePt);
 
+// An em of a text of `sizePt`, in cm.
+double EmCm(double sizePt);
+
+// A line of a block of text, and the room a block takes: a line 1.25 em
+// high, its baseline 0.95 em below its top.
+struct TextLine {
+  std::string text;
+  double sizePt;
+};
+double LinesHeight(const std::vector<TextLine>& lines);
+double LinesWidth(const std::vector<TextLine>& lines);
+
+// The lines set left-aligned in a box whose top left corner is (x, y).
+void SetLines(const std::vector<TextLine>& lines, double x, double y,
+              std::vector<TemplateText>& texts);
+
 // Each page repeats this much of its neighbours, in cm.
 inline constexpr double kTileOverlap = 1.0;
 
