@@ -61,27 +61,11 @@ void DrawPdfPages(cairo_t* cr, const ParabolaData& data, const TemplateLayout& l
   const int pages = static_cast<int>(layout.tiling.pages.size());
   for (int index = 0; index < pages; ++index) {
     const TemplateTiling::Page& page = layout.tiling.pages[static_cast<std::size_t>(index)];
-    const Box tile = TileBox(layout, page.row, page.column);
-    lib->Save(cr);
-    lib->Scale(cr, kPointsPerCm, kPointsPerCm);
-    // The part of the drawing this page shows, overlapping its neighbours.
-    lib->Save(cr);
-    lib->Rectangle(cr, frame.left, frame.top, frame.width, frame.height);
-    lib->Clip(cr);
-    lib->Translate(cr, frame.left - tile.left, frame.top - tile.top);
-    DrawRib(cr, data, layout);
-    // Alignment marks amid the parts shared with the neighbours: laid over
-    // one another, the pages' marks coincide.
-    const double half = kTileOverlap / 2;
-    for (const double x : {tile.left + half, tile.right - half})
-      for (const double y : {tile.top + half, tile.bottom - half}) DrawAlignmentMark(cr, x, y);
-    lib->Restore(cr);
-    DrawPageFurniture(cr, frame,
-                      "Seite " + std::to_string(index + 1) + " von " + std::to_string(totalPages) +
-                          (named ? " (Rippe, Reihe " : " (Reihe ") + std::to_string(page.row + 1) +
-                          ", Spalte " + std::to_string(page.column + 1) + ") – " + kPrintNote);
-    lib->Restore(cr);
-    lib->ShowPage(cr);
+    DrawTilePage(
+        cr, frame, TileBox(layout, page.row, page.column), [&] { DrawRib(cr, data, layout); },
+        "Seite " + std::to_string(index + 1) + " von " + std::to_string(totalPages) +
+            (named ? " (Rippe, Reihe " : " (Reihe ") + std::to_string(page.row + 1) + ", Spalte " +
+            std::to_string(page.column + 1) + ") – " + kPrintNote);
   }
 }
 

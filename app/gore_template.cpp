@@ -52,29 +52,14 @@ void DrawGore(cairo_t* cr, const GoreLayout& layout, int firstNumber) {
 
 void DrawGorePdfPages(cairo_t* cr, const GoreLayout& layout, const PageFrame& frame,
                       int firstNumber, int totalPages) {
-  const CairoLibrary* lib = Cairo();
   for (std::size_t index = 0; index < layout.tiling.pages.size(); ++index) {
     const TemplateTiling::Page& page = layout.tiling.pages[index];
-    const Box tile = GoreTileBox(layout, page.row, page.column);
-    lib->Save(cr);
-    lib->Scale(cr, kPointsPerCm, kPointsPerCm);
-    lib->Save(cr);
-    lib->Rectangle(cr, frame.left, frame.top, frame.width, frame.height);
-    lib->Clip(cr);
-    lib->Translate(cr, frame.left - tile.left, frame.top - tile.top);
-    DrawGore(cr, layout, firstNumber);
-    // Laid over one another, the pages' marks coincide.
-    const double half = kTileOverlap / 2;
-    for (const double x : {tile.left + half, tile.right - half})
-      for (const double y : {tile.top + half, tile.bottom - half}) DrawAlignmentMark(cr, x, y);
-    lib->Restore(cr);
-    DrawPageFurniture(cr, frame,
-                      "Seite " + std::to_string(firstNumber + static_cast<int>(index)) + " von " +
-                          std::to_string(totalPages) + " (Segment, Reihe " +
-                          std::to_string(page.row + 1) + ", Spalte " +
-                          std::to_string(page.column + 1) + ") – " + kPrintNote);
-    lib->Restore(cr);
-    lib->ShowPage(cr);
+    DrawTilePage(
+        cr, frame, GoreTileBox(layout, page.row, page.column),
+        [&] { DrawGore(cr, layout, firstNumber); },
+        "Seite " + std::to_string(firstNumber + static_cast<int>(index)) + " von " +
+            std::to_string(totalPages) + " (Segment, Reihe " + std::to_string(page.row + 1) +
+            ", Spalte " + std::to_string(page.column + 1) + ") – " + kPrintNote);
   }
 }
 

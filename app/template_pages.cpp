@@ -88,4 +88,24 @@ void DrawAlignmentMark(cairo_t* cr, double x, double y) {
   DrawLine(cr, x, y - 0.4, x, y + 0.4, 0.4);
 }
 
+void DrawTilePage(cairo_t* cr, const PageFrame& frame, const Box& tile,
+                  const std::function<void()>& draw, const std::string& header) {
+  const CairoLibrary* lib = Cairo();
+  lib->Save(cr);
+  lib->Scale(cr, kPointsPerCm, kPointsPerCm);
+  lib->Save(cr);
+  lib->Rectangle(cr, frame.left, frame.top, frame.width, frame.height);
+  lib->Clip(cr);
+  lib->Translate(cr, frame.left - tile.left, frame.top - tile.top);
+  draw();
+  // Laid over one another, the pages' marks coincide.
+  const double half = kTileOverlap / 2;
+  for (const double x : {tile.left + half, tile.right - half})
+    for (const double y : {tile.top + half, tile.bottom - half}) DrawAlignmentMark(cr, x, y);
+  lib->Restore(cr);
+  DrawPageFurniture(cr, frame, header);
+  lib->Restore(cr);
+  lib->ShowPage(cr);
+}
+
 }  // namespace antcalc

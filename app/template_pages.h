@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "app/cairo_library.h"
@@ -41,5 +42,12 @@ void DrawPageMap(cairo_t* cr, const TemplateTiling& tiling, double left, double 
 
 // An alignment cross at (x, y), 0.8 cm across.
 void DrawAlignmentMark(cairo_t* cr, double x, double y);
+
+// One printed page of a tiled drawing: the `tile` of what `draw` draws (in
+// the drawing's cm), clipped to the frame, with alignment marks amid the
+// parts it shares with its neighbours, then the page's furniture under
+// `header`; the page is shown.
+void DrawTilePage(cairo_t* cr, const PageFrame& frame, const Box& tile,
+                  const std::function<void()>& draw, const std::string& header);
 
 }  // namespace antcalc
