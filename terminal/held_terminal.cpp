@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <iterator>
 
+#include "terminal/crash_signals.h"
+
 namespace antcalc {
 
 namespace {
@@ -22,34 +24,22 @@ constexpr int kHeldSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP};
 // soon on a slow link.
 constexpr std::size_t kWriteChunk = 1024;
 
-// A crash while the terminal is held gives its modes back with an
-// async-signal-safe call before the signal does what it would have done.
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL};
-struct sigaction savedCrashActions[std::size(kCrashSignals)];
+// A crash while the terminal is held gives its modes back.
 int crashFd = -1;
 struct termios crashTermios {};
 
-extern "C" void RestoreModesOnCrash(int signal) {
+void RestoreModes() {
   if (crashFd >= 0) tcsetattr(crashFd, TCSANOW, &crashTermios);
-  for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
-    if (kCrashSignals[i] == signal) sigaction(signal, &savedCrashActions[i], nullptr);
-  raise(signal);
 }
 
 void CatchCrashes(int fd, const struct termios& modes) {
   crashFd = fd;
   crashTermios = modes;
-  struct sigaction action {};
-  action.sa_handler = RestoreModesOnCrash;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_NODEFER;
-  for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
-    sigaction(kCrashSignals[i], &action, &savedCrashActions[i]);
+  CatchCrashSignals(RestoreModes);
 }
 
 void ForgetCrashes() {
-  for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
-    sigaction(kCrashSignals[i], &savedCrashActions[i], nullptr);
+  ReleaseCrashSignals();
   crashFd = -1;
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "terminal/crash_signals.h"
 #include "terminal/ncurses_wide.h"
 #include "text/shown_argument.h"
 
@@ -56,12 +57,7 @@ struct sigaction savedPipeAction;
 struct sigaction savedFileSizeAction;
 
 // A crash cannot go through the pipe: its handler gives the terminal back
-// itself, with async-signal-safe calls only, and then lets the signal do what
-// it would have done (dump core, or report through a sanitizer). SIGSYS (a
-// forbidden system call) and SIGTRAP (a breakpoint without a debugger) come
-// from the instruction that runs, like a fault.
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL, SIGSYS, SIGTRAP};
-struct sigaction savedCrashActions[std::size(kCrashSignals)];
+// itself (crash_signals).
 char resetBytes[256];  // leave the alternate screen, show the cursor, plain colours
 std::size_t resetLength = 0;
 struct termios crashTermios {};
@@ -72,12 +68,9 @@ int CollectResetByte(int c) {
   return c;
 }
 
-extern "C" void RestoreOnCrash(int signal) {
+void ResetOnCrash() {
   [[maybe_unused]] ssize_t written = write(STDOUT_FILENO, resetBytes, resetLength);
   if (crashTermiosSaved) tcsetattr(STDIN_FILENO, TCSANOW, &crashTermios);
-  for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
-    if (kCrashSignals[i] == signal) sigaction(signal, &savedCrashActions[i], nullptr);
-  raise(signal);
 }
 
 // The sequences that give the screen back, from terminfo, ready for a crash.
@@ -90,17 +83,7 @@ void PrepareCrashReset(const struct termios* saved) {
   }
   crashTermiosSaved = saved != nullptr;
   if (saved) crashTermios = *saved;
-  struct sigaction action {};
-  action.sa_handler = RestoreOnCrash;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_NODEFER;
-  for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
-    sigaction(kCrashSignals[i], &action, &savedCrashActions[i]);
-}
-
-void ForgetCrashReset() {
-  for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
-    sigaction(kCrashSignals[i], &savedCrashActions[i], nullptr);
+  CatchCrashSignals(ResetOnCrash);
 }
 
 extern "C" void NoteSignal(int signal) {
@@ -235,7 +218,7 @@ TerminalSession::~TerminalSession() {
 void TerminalSession::Restore() {
   if (!active_) return;
   active_ = false;
-  ForgetCrashReset();
+  ReleaseCrashSignals();
   endwin();  // leaves the alternate screen, shows the cursor, resets colours
   // Without an alternate screen the last screen stays as it is, and what is
   // printed next (a fault line, "^C") goes where the program's cursor was;
