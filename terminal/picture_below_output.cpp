@@ -17,6 +17,7 @@
 #include "terminal/picture_cells.h"
 #include "terminal/picture_encoding.h"
 #include "terminal/terminal_colors.h"
+#include "terminal/terminal_kind.h"
 #include "text/transliteration.h"
 #include "text/utf8.h"
 
@@ -37,10 +38,6 @@ constexpr int kKittyImageId = 4373;
 const char* Environment(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
-}
-
-bool InsideTmux(const TerminalGraphics& graphics) {
-  return *Environment("TMUX") != '\0' || graphics.version.starts_with("tmux");
 }
 
 // Asks the terminal what it shows, as the dialogue's first diagram does:
@@ -223,7 +220,10 @@ PictureOutcome ShowPictureBelowOutput(const PictureForOutput& picture, bool utf8
     const std::optional<Picture> cells = picture.cells();
     if (!cells) return outcome;
     const int colorCount = ColorCount();
-    out = CellLines(DrawPictureInCells(*cells, colorCount), colorCount, window.columns, utf8);
+    // The Linux console's font has no braille: half blocks there.
+    out = CellLines(IsLinuxConsole() ? DrawPictureInHalfBlocks(*cells, colorCount)
+                                     : DrawPictureInCells(*cells, colorCount),
+                    colorCount, window.columns, utf8);
   }
   std::fflush(stdout);
   const bool written = terminal.Held() ? terminal.Write(out)

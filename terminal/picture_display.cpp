@@ -18,6 +18,7 @@
 #include "terminal/picture_cells.h"
 #include "terminal/picture_encoding.h"
 #include "terminal/terminal_colors.h"
+#include "terminal/terminal_kind.h"
 
 namespace antcalc {
 
@@ -42,18 +43,6 @@ void WriteAll(std::string_view bytes) {
     if (n <= 0) return;  // the terminal is gone; the key wait will notice
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
-}
-
-// The Linux console's fonts have no braille; its cells show half blocks.
-bool IsLinuxConsole() {
-  const char* term = std::getenv("TERM");
-  const std::string_view name = term ? term : "";
-  return name == "linux" || name.starts_with("linux-") || name.starts_with("con");
-}
-
-bool InsideTmux(const TerminalGraphics& graphics) {
-  const char* tmux = std::getenv("TMUX");
-  return (tmux != nullptr && *tmux != '\0') || graphics.version.starts_with("tmux");
 }
 
 }  // namespace

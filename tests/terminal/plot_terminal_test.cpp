@@ -30,11 +30,12 @@ constexpr harness::PtySize kWindow{80, 25, 800, 500};
 // arguments.
 struct Wrapper {
   std::string path;
-  Wrapper() {
+  explicit Wrapper(const std::string& environment = "") {
     char folder[] = "/tmp/antcalc-plot-pty-XXXXXX";
     if (mkdtemp(folder) == nullptr) return;
     path = std::string(folder) + "/plot";
-    std::ofstream(path) << "#!/bin/sh\nexec '" << ANTCALC_BINARY << "' yagi 145 10 --plot -\n";
+    std::ofstream(path) << "#!/bin/sh\n"
+                        << environment << "exec '" << ANTCALC_BINARY << "' yagi 145 10 --plot -\n";
     chmod(path.c_str(), 0755);
   }
   ~Wrapper() {
@@ -54,8 +55,8 @@ struct PlotRun {
 };
 
 // Runs the command to its end on a terminal that answers `answers`.
-PlotRun PlotOn(harness::TerminalAnswers answers) {
-  Wrapper wrapper;
+PlotRun PlotOn(harness::TerminalAnswers answers, const std::string& environment = "") {
+  Wrapper wrapper(environment);
   PlotRun run;
   run.terminal = harness::StartOnFakeTerminal(wrapper.path.c_str(), std::move(answers), kWindow);
   const long long deadline = harness::MonotonicMs() + kRunMs;
@@ -115,6 +116,18 @@ TEST(PlotOnTerminal, ATerminalWithoutPixelsGetsBrailleCells) {
     EXPECT_TRUE(harness::ScreenShows(run.terminal.screen, "H-Ebene (quer, mit dem Boom)"));
     ExpectGivenBack(run);
   }
+}
+
+// The Linux console's font has no braille: the sheet in half blocks.
+TEST(PlotOnTerminal, TheLinuxConsoleGetsHalfBlocks) {
+  if (!Nec2cInstalled()) GTEST_SKIP() << "SKIP: nec2c is not installed";
+  const PlotRun run = PlotOn(harness::SilentTerminal(), "TERM=linux; export TERM\n");
+  EXPECT_EQ(harness::BrailleCells(run.terminal.screen), 0);
+  const std::string& out = run.terminal.output;
+  EXPECT_NE(out.find("\u2580"), std::string::npos) << "no upper half block";
+  EXPECT_NE(out.find("\u2584"), std::string::npos) << "no lower half block";
+  EXPECT_TRUE(harness::ScreenShows(run.terminal.screen, "Frequenz (MHz)"));
+  ExpectGivenBack(run);
 }
 
 }  // namespace
