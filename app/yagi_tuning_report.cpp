@@ -55,8 +55,9 @@ std::string TuningText(const TuningRequest& request, const TuningResult& r) {
   const int decimals = request.elementDiameterMm >= 1 ? 1 : 3;
   std::string text = "\nAbgestimmt mit NEC-2 (nec2c), Elemente " +
                      FormatDecimals(request.elementDiameterMm, decimals) + " mm";
+  // The boom on a line of its own, so that each fits 80 columns.
   if (request.boomDiameterMm > 0)
-    text += ", Boom " + FormatDecimals(request.boomDiameterMm, 1) + " mm";
+    text += ",\nBoom " + FormatDecimals(request.boomDiameterMm, 1) + " mm";
   text += std::string(", ") + MountText(request) + ":\n\n";
   text += "Element  Entwurf    NEC-2   Boom  Schnitt  Position  Bohrung\n";
   text += "            (mm)     (mm)   (mm)     (mm)      (mm)     (mm)\n";

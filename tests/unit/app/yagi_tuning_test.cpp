@@ -2,6 +2,7 @@
 // tuned, matched deck.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "app/yagi_tuning.h"
+#include "app/yagi_tuning_report.h"
 #include "unit/yagi/yagi_fixtures.h"
 #include "yagi/yagi_compute.h"
 #include "yagi/yagi_cut_list.h"
@@ -105,6 +107,25 @@ TEST(YagiTuning, FindsTheModelsBestFactorsAndMatchesIt) {
   EXPECT_DOUBLE_EQ(r.elements[0].cutMm, r.elements[0].tunedMm + r.elements[0].boomCorrectionMm);
   EXPECT_DOUBLE_EQ(r.elements[0].positionMm, 30);
   EXPECT_DOUBLE_EQ(r.elements[0].holeMm, 10.5);
+}
+
+// The report of a long design on a bonded boom, with both matches and a
+// missed target, fits 80 columns in every line.
+TEST(YagiTuning, ReportLinesFitEightyColumns) {
+  const YagiData design = test::Computed(1296.5, 15);
+  for (const double resonance : {0.95, 1.03}) {
+    const TuningRequest request{design, 2.25, 12.5, BoomMount::ThroughBonded};
+    const TuningOutcome outcome = TuneYagi(request, ModelRunner(design, resonance));
+    ASSERT_TRUE(outcome.ok);
+    TuningResult r = outcome.result;
+    r.missedTargets.push_back("SWR ≤ 1.5 nur von -0.34 % bis +0.28 % statt ±0.5 %");
+    std::istringstream lines(TuningText(request, r));
+    for (std::string line; std::getline(lines, line);) {
+      const auto columns =
+          std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+      EXPECT_LE(columns, 80) << line;
+    }
+  }
 }
 
 // The tuning table's places and holes are the cut list's: a tube of
