@@ -23,13 +23,15 @@ int WriteYagiCurves(const std::string& deck, double centreMhz, const std::string
                     std::optional<YagiCurves>& kept) {
   // What is printed already shows while nec2c runs.
   std::fflush(stdout);
-  const NecChildRun run = RunNecChild(YagiCurvesDeck(deck, centreMhz), timeoutSeconds);
+  const std::string curvesDeck = YagiCurvesDeck(deck, centreMhz);
+  const NecChildRun run = RunNecChild(curvesDeck, timeoutSeconds);
   if (run.signal != 0) EndBySignal(run.signal);
   if (!run.ok) {
     PrintErrorLine(run.failure.before, run.failure.path, run.failure.after, CutAt::Front);
     return 1;
   }
-  const std::optional<YagiCurves> curves = CurvesFromResults(ReadNecResults(run.output));
+  const std::optional<YagiCurves> curves =
+      CurvesFromResults(ReadNecResults(run.output, curvesDeck));
   if (!curves) {
     PrintErrorLine("nec2c hat die Kurven nicht berechnet (Ausgabe unvollständig)");
     return 1;

@@ -21,7 +21,7 @@ int RunYagiSimulation(const std::string& deck, double elementDiameterMm, int tim
     PrintErrorLine(run.failure.before, run.failure.path, run.failure.after, CutAt::Front);
     return 1;
   }
-  const std::vector<NecPoint> points = ReadNecOutput(run.output);
+  const std::vector<NecPoint> points = ReadNecOutput(run.output, deck);
   if (points.size() != static_cast<std::size_t>(kNecSweepSteps)) {
     PrintErrorLine("nec2c hat das Modell nicht berechnet (Ausgabe unvollständig)");
     return 1;

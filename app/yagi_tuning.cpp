@@ -16,13 +16,15 @@ namespace antcalc {
 // The decks of one step through nec2c, side by side.
 std::vector<NecEvaluation> RunNecDecks(const std::vector<std::string>& decks, int timeoutSeconds) {
   std::vector<NecEvaluation> evaluations;
-  for (const NecChildRun& run : RunNecChildren(decks, timeoutSeconds)) {
+  const std::vector<NecChildRun> runs = RunNecChildren(decks, timeoutSeconds);
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const NecChildRun& run = runs[i];
     NecEvaluation evaluation;
     if (run.signal != 0) EndBySignal(run.signal);
     if (!run.ok) {
       evaluation.failure = run.failure;
     } else {
-      evaluation.points = ReadNecOutput(run.output);
+      evaluation.points = ReadNecOutput(run.output, decks[i]);
       evaluation.ok = !evaluation.points.empty();
       if (!evaluation.ok)
         evaluation.failure = {"nec2c hat das Modell nicht berechnet (Ausgabe unvollständig)"};

@@ -53,7 +53,7 @@ std::string YagiCurvesDeck(const std::string& deck, double centreMhz) {
   return curves;
 }
 
-std::vector<NecFrequencyResult> ReadNecResults(const std::string& output) {
+std::vector<NecFrequencyResult> ReadNecResults(const std::string& output, std::string_view deck) {
   std::vector<NecFrequencyResult> results;
   double frequency = 0;
   enum class Section { None, Input, Pattern } section = Section::None;
@@ -94,6 +94,9 @@ std::vector<NecFrequencyResult> ReadNecResults(const std::string& output) {
         results.back().directions.push_back({theta, phi, total});
     }
   }
+  const std::vector<double> frequencies = DeckFrequencies(deck);
+  if (frequencies.size() == results.size())
+    for (std::size_t i = 0; i < results.size(); ++i) results[i].frequencyMhz = frequencies[i];
   return results;
 }
 

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace antcalc {
@@ -42,8 +43,10 @@ struct NecFrequencyResult {
 };
 
 // Each frequency nec2c printed input parameters for, in order, with the
-// pattern lines that follow it.
-std::vector<NecFrequencyResult> ReadNecResults(const std::string& output);
+// pattern lines that follow it; with the `deck` nec2c ran, at the deck's
+// own frequencies.
+std::vector<NecFrequencyResult> ReadNecResults(const std::string& output,
+                                               std::string_view deck = {});
 
 struct SweepPoint {
   double frequencyMhz = 0, gainDbi = 0, frontToBackDb = 0;

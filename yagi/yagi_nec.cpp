@@ -117,7 +117,24 @@ bool ReadNecNumbers(std::string_view text, std::initializer_list<double*> values
   return true;
 }
 
-std::vector<NecPoint> ReadNecOutput(const std::string& output) {
+std::vector<double> DeckFrequencies(std::string_view deck) {
+  std::vector<double> frequencies;
+  for (std::size_t start = 0; start < deck.size();) {
+    std::size_t end = deck.find('\n', start);
+    if (end == std::string_view::npos) end = deck.size();
+    const std::string_view line = deck.substr(start, end - start);
+    start = end + 1;
+    if (!line.starts_with("FR ")) continue;
+    // FR IFRQ NFRQ 0 0 FMHZ DELFRQ, stepped by adding (IFRQ 0).
+    double kind = 0, count = 0, i3 = 0, i4 = 0, first = 0, step = 0;
+    if (!ReadNecNumbers(line.substr(3), {&kind, &count, &i3, &i4, &first, &step}, 4) || kind != 0)
+      return {};
+    for (int i = 0; i < static_cast<int>(count); ++i) frequencies.push_back(first + i * step);
+  }
+  return frequencies;
+}
+
+std::vector<NecPoint> ReadNecOutput(const std::string& output, std::string_view deck) {
   std::vector<NecPoint> points;
   NecPoint point;
   enum class Section { None, Input, Pattern } section = Section::None;
@@ -166,6 +183,9 @@ std::vector<NecPoint> ReadNecOutput(const std::string& output) {
       }
     }
   }
+  const std::vector<double> frequencies = DeckFrequencies(deck);
+  if (frequencies.size() == points.size())
+    for (std::size_t i = 0; i < points.size(); ++i) points[i].frequencyMhz = frequencies[i];
   return points;
 }
 

@@ -30,9 +30,15 @@ struct NecPoint {
   double forwardGainDbi = 0, backwardGainDbi = 0;
 };
 
+// The frequencies (MHz) a deck's FR cards ask for, in the order nec2c
+// computes them: nec2c prints a frequency with five digits only, the deck
+// holds it whole.
+std::vector<double> DeckFrequencies(std::string_view deck);
+
 // The points of the sweep as nec2c printed them, in order; nothing where
-// the output holds none.
-std::vector<NecPoint> ReadNecOutput(const std::string& output);
+// the output holds none. With the `deck` nec2c ran, each point's frequency
+// is the deck's own.
+std::vector<NecPoint> ReadNecOutput(const std::string& output, std::string_view deck = {});
 
 // Reads whitespace-separated numbers of a line of nec2c's output into
 // `values`, the first `wholeCount` of them as whole numbers, with

@@ -62,6 +62,13 @@ TEST(ReadNecResults, ReadsTheCommittedRun) {
   EXPECT_DOUBLE_EQ(results[0].directions[1].totalGainDbi, 0.22);
   EXPECT_DOUBLE_EQ(results.back().frequencyMhz, 145);
   ASSERT_EQ(results.back().directions.size(), 362u);
+  // With the deck, its own frequencies instead of the five printed digits.
+  const std::vector<NecFrequencyResult> exact =
+      ReadNecResults(test::ReadGzipFixture("nec2c_yagi_145_10_curves.out.gz"),
+                     "FR 0 31 0 0 140.6543 0.2901\nFR 0 1 0 0 145.0001 0\n");
+  ASSERT_EQ(exact.size(), 32u);
+  EXPECT_EQ(exact[1].frequencyMhz, 140.6543 + 0.2901);
+  EXPECT_EQ(exact.back().frequencyMhz, 145.0001);
   EXPECT_DOUBLE_EQ(results.back().directions[181].thetaDeg, 90);
   EXPECT_DOUBLE_EQ(results.back().directions.back().thetaDeg, -270);
 }

@@ -146,6 +146,23 @@ TEST(ReadNecOutput, ReadsTheSameUnderACommaLocale) {
   }
 }
 
+// nec2c prints a frequency with five digits: the deck's FR cards give it
+// whole, each card's steps in order; a count that does not match the
+// points leaves the printed ones.
+TEST(ReadNecOutput, TakesEachFrequencyFromTheDeck) {
+  EXPECT_EQ(DeckFrequencies("GW 1 3 0 0 0 0 1 0 0.001\nFR 0 3 0 0 1257.12 2.592\n"
+                            "RP 0 1 1 1000 90 0 0 0\nFR 0 1 0 0 1296 0\nEN\n"),
+            (std::vector<double>{1257.12, 1257.12 + 2.592, 1257.12 + 2 * 2.592, 1296}));
+  EXPECT_TRUE(DeckFrequencies("FR 1 3 0 0 100 1.01\n").empty()) << "multiplied steps";
+  const std::string output = test::ReadGzipFixture("nec2c_yagi_145_10.out.gz");
+  ASSERT_FALSE(output.empty()) << "the fixture cannot be read";
+  const std::vector<NecPoint> points = ReadNecOutput(output, "FR 0 21 0 0 142.1234 0.2899\n");
+  ASSERT_EQ(points.size(), static_cast<std::size_t>(kNecSweepSteps));
+  EXPECT_EQ(points.front().frequencyMhz, 142.1234);
+  EXPECT_EQ(points.back().frequencyMhz, 142.1234 + 20 * 0.2899);
+  EXPECT_EQ(ReadNecOutput(output, "FR 0 3 0 0 1 1\n").back().frequencyMhz, 147.9);
+}
+
 // Output cut off, as a nec2c stopped half-way leaves it: fewer points, so
 // the caller sees that the sweep is incomplete.
 TEST(ReadNecOutput, GivesFewerPointsForOutputCutOff) {
