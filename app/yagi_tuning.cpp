@@ -153,8 +153,9 @@ double WantedReactance(MatchKind kind, double resistance) {
 // rounding to 0.5 mm.
 constexpr double kLeastParasitic = 0.9415, kMostParasitic = 1.0585, kParasiticScanStep = 0.01;
 constexpr double kLeastRadiator = 0.85, kMostRadiator = 1.10;
-// The design's best gain over F ± 3 %: 0.2 % steps find its peak closely
-// enough and cost half the tuned sweep.
+// The design's best gain over F ± 3 %: 0.2 % steps, then the two points
+// half a step either side of the best, so that its peak is found as finely
+// as the tuned sweep's (0.1 % steps) at a fraction of the cost.
 constexpr int kUntunedSweepSteps = 31;
 
 std::vector<TunedElement> ElementsOf(const YagiData& design, const YagiData& tuned,
@@ -322,6 +323,15 @@ TuningOutcome TuneYagi(const TuningRequest& request, const NecRunner& run) {
   const std::vector<NecPoint>& untunedHigh = firstPoints[scanned.size() + 1];
   untuned.insert(untuned.end(), untunedHigh.begin(), untunedHigh.end());
   r.untunedBestGainDbi = BestGain(untuned);
+  std::vector<std::string> untunedNearBest;
+  for (std::size_t i = 0; i < untuned.size(); ++i)
+    if (untuned[i].forwardGainDbi == r.untunedBestGainDbi) {
+      const double at = low + static_cast<double>(i) * untunedStep;
+      for (const double side : {at - untunedStep / 2, at + untunedStep / 2})
+        if (side > low && side < low + (kUntunedSweepSteps - 1) * untunedStep)
+          untunedNearBest.push_back(TunedNecDeck(design, d, nullptr, side, 0, 1));
+      break;
+    }
 
   // 2. Around the best of the scan by each merit, golden sections side by
   //    side: the merit with its F/B floor and, from six elements on, the
@@ -402,13 +412,17 @@ TuningOutcome TuneYagi(const TuningRequest& request, const NecRunner& run) {
 
   // 5. The candidates compared at a few frequencies, all at once; the one
   //    that misses the targets least is kept.
+  //    The design's points beside its best go with them.
   std::vector<std::string> compared;
   for (const Candidate& c : candidates) {
     const std::vector<std::string> decks = ComparedDecks(c.tuned, d, c.matched ? &c.line : nullptr);
     compared.insert(compared.end(), decks.begin(), decks.end());
   }
+  compared.insert(compared.end(), untunedNearBest.begin(), untunedNearBest.end());
   const std::vector<std::vector<NecPoint>> comparedPoints = nec.Batch(compared);
   if (nec.failed) return failed();
+  for (std::size_t i = compared.size() - untunedNearBest.size(); i < compared.size(); ++i)
+    r.untunedBestGainDbi = std::max(r.untunedBestGainDbi, BestGain(comparedPoints[i]));
   const std::size_t perCandidate = std::size(kComparedAt);
   std::size_t chosen = 0;
   std::vector<Miss> least;
