@@ -56,9 +56,11 @@ void DrawStrip(cairo_t* cr, const CutList& list, const BoomLayout& layout, const
     if (!shown(y)) continue;
     DrawLine(cr, kBoomCentre - 0.6, y, kBoomCentre + 0.6, y, 0.6);
     DrawLine(cr, kBoomCentre, y - 0.6, kBoomCentre, y + 0.6, 0.6);
-    lib->SetLineWidth(cr, 0.3 / kPointsPerCm);
-    lib->Arc(cr, kBoomCentre, y, e.holeMm / 20, 0, 2 * M_PI);
-    lib->Stroke(cr);
+    if (e.holeMm > 0) {
+      lib->SetLineWidth(cr, 0.3 / kPointsPerCm);
+      lib->Arc(cr, kBoomCentre, y, e.holeMm / 20, 0, 2 * M_PI);
+      lib->Stroke(cr);
+    }
     DrawText(cr, kFiguresLeft, y + 0.1, 8, e.name + " " + Millimetres(e.positionMm));
   }
   // Amid the parts shared with the neighbours: laid over one another, the
@@ -76,11 +78,14 @@ double DrawTitle(cairo_t* cr, const YagiData& data, const CutList& list, double 
            Design(data) + ": Boom " + Millimetres(list.boomLengthMm) + ", je " +
                FormatShortest(list.overhangMm) + " mm Überstand; Maße vom hinteren Ende");
   const double hole = list.elements.empty() ? 0 : list.elements.front().holeMm;
-  const std::string why = list.mount == ElementMount::ThroughBoom
-                              ? "Rohr " + DiameterText(elementDiameterMm) + " mm + 0.5 mm"
-                              : "Rohrdurchmesser: Befestigung nicht angegeben";
+  const std::string why =
+      list.mount == ElementMount::ThroughBoom
+          ? "Rohr " + DiameterText(elementDiameterMm) + " mm + 0.5 mm Spiel, aufgerundet"
+          : "Rohrdurchmesser: Befestigung nicht angegeben";
   DrawText(cr, 0.3, 1.35, 8,
-           "Bohrung " + DiameterText(hole) + " mm (" + why + ") in der Mitte jedes Kreuzes");
+           list.mount == ElementMount::AboveBoom
+               ? std::string("Elemente isoliert über dem Boom: jedes Kreuz die Mitte eines Halters")
+               : "Bohrung " + DiameterText(hole) + " mm (" + why + ") in der Mitte jedes Kreuzes");
   return 1.55;
 }
 

@@ -25,10 +25,15 @@ void PrintCutListText(const CutList& list, double elementDiameterMm) {
   Print("Element      Länge   Position auf dem Boom   Bohrung\n");
   for (const CutElement& e : list.elements)
     Print(Padded(e.name, 8) + FormatFixed(e.cutLengthMm, 7, 1) + " mm" +
-          FormatFixed(e.positionMm, 21, 1) + " mm" + FormatFixed(e.holeMm, 7, 1) + " mm\n");
+          FormatFixed(e.positionMm, 21, 1) + " mm" +
+          (e.holeMm > 0 ? FormatFixed(e.holeMm, 7, 1) + " mm" : std::string("       -")) + "\n");
   Print("Position vom hinteren Boomende. ");
   if (list.mount == ElementMount::ThroughBoom)
-    Print("Bohrung: Rohr + 0.5 mm Spiel, durch den Boom.\n");
+    Print("Bohrung: Rohr + 0.5 mm Spiel, aufgerundet.\n");
+  else if (list.mount == ElementMount::AboveBoom)
+    Print(
+        "Elemente isoliert über dem Boom:\nan jeder Position ein Halter, gebohrt wie er es "
+        "braucht.\n");
   else
     Print(
         "Bohrung für Elemente durch den Boom: ohne\n"
@@ -39,8 +44,8 @@ void PrintCutListCsv(const CutList& list) {
   Print("element,cut_length_mm,position_mm,hole_diameter_mm,boom_length_mm,overhang_mm\n");
   for (const CutElement& e : list.elements)
     Print(e.name + "," + FormatDecimals(e.cutLengthMm, 1) + "," + FormatDecimals(e.positionMm, 1) +
-          "," + FormatDecimals(e.holeMm, 1) + "," + FormatDecimals(list.boomLengthMm, 1) + "," +
-          FormatShortest(list.overhangMm) + "\n");
+          "," + (e.holeMm > 0 ? FormatDecimals(e.holeMm, 1) : "") + "," +
+          FormatDecimals(list.boomLengthMm, 1) + "," + FormatShortest(list.overhangMm) + "\n");
 }
 
 std::string CutListJsonMember(const CutList& list, double elementDiameterMm) {
@@ -49,14 +54,17 @@ std::string CutListJsonMember(const CutList& list, double elementDiameterMm) {
       ",\n    \"overhang_mm\": " + FormatShortest(list.overhangMm) +
       ",\n    \"element_diameter_mm\": " + FormatShortest(elementDiameterMm) +
       ",\n    \"mount\": \"" +
-      (list.mount == ElementMount::ThroughBoom ? "through_boom" : "unknown") +
+      (list.mount == ElementMount::ThroughBoom ? "through_boom"
+       : list.mount == ElementMount::AboveBoom ? "above_boom"
+                                               : "unknown") +
       "\",\n    \"elements\": [";
   bool first = true;
   for (const CutElement& e : list.elements) {
     json += std::string(first ? "" : ",") + "\n      {\"name\": \"" + e.name +
             "\", \"cut_length_mm\": " + FormatDecimals(e.cutLengthMm, 1) +
             ", \"position_mm\": " + FormatDecimals(e.positionMm, 1) +
-            ", \"hole_diameter_mm\": " + FormatDecimals(e.holeMm, 1) + "}";
+            ", \"hole_diameter_mm\": " + (e.holeMm > 0 ? FormatDecimals(e.holeMm, 1) : "null") +
+            "}";
     first = false;
   }
   return json + "\n    ]\n  }";

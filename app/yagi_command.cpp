@@ -125,10 +125,10 @@ int RunYagiCommand(const std::vector<std::string>& args) {
   }
   // The design's lengths; with --tune the tuned ones and their boom
   // corrections, once they are known. The places on the boom stay.
-  const ElementMount mount =
-      options.boomMountGiven && options.boomMount != BoomMount::InsulatedAbove
-          ? ElementMount::ThroughBoom
-          : ElementMount::Unknown;
+  const ElementMount mount = !options.boomMountGiven ? ElementMount::Unknown
+                             : options.boomMount == BoomMount::InsulatedAbove
+                                 ? ElementMount::AboveBoom
+                                 : ElementMount::ThroughBoom;
   CutList cutList = MakeCutList(data, {diameterMm, options.boomOverhangMm, mount, {}, {}});
   const Paper paper = options.letterPaper ? Paper::Letter : Paper::A4;
   const bool drawsBoom = !options.boomTemplate.empty();
@@ -176,8 +176,8 @@ int RunYagiCommand(const std::vector<std::string>& args) {
   if (StandardOutputError() != 0) return FinishStandardOutput() ? 0 : 1;
   // The tuning before any file: a failure of nec2c leaves nothing written.
   TuningOutcome tuning;
-  const TuningRequest tuningRequest{data, diameterMm, options.boomDiameterMm, options.boomMount,
-                                    options.boomOverhangMm};
+  const TuningRequest tuningRequest{
+      data, diameterMm, options.boomDiameterMm, options.boomMount, options.boomOverhangMm, mount};
   if (options.tune) {
     tuning = TuneYagi(tuningRequest, ChildNecRunner(options.necTimeoutSeconds));
     if (!tuning.ok) {

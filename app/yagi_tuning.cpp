@@ -160,18 +160,13 @@ constexpr int kUntunedSweepSteps = 31;
 
 std::vector<TunedElement> ElementsOf(const YagiData& design, const YagiData& tuned,
                                      const TuningRequest& request) {
-  const bool through = request.boomDiameterMm > 0 && request.mount != BoomMount::InsulatedAbove;
   // The split radiator cannot be bonded to the boom: it passes through
   // insulated where the others are bonded.
   const BoomMount radiatorMount =
       request.mount == BoomMount::ThroughBonded ? BoomMount::ThroughInsulated : request.mount;
   // Places and holes from the cut list, so that both tables agree.
   const CutList places =
-      MakeCutList(design, {request.elementDiameterMm,
-                           request.overhangMm,
-                           through ? ElementMount::ThroughBoom : ElementMount::Unknown,
-                           {},
-                           {}});
+      MakeCutList(design, {request.elementDiameterMm, request.overhangMm, request.holes, {}, {}});
   std::vector<TunedElement> elements;
   const auto add = [&](const std::string& name, double designCm, double tunedCm, BoomMount mount) {
     const CutElement& place = places.elements[elements.size()];
@@ -183,7 +178,7 @@ std::vector<TunedElement> ElementsOf(const YagiData& design, const YagiData& tun
         std::round(2 * BoomCorrectionMm(mount, request.boomDiameterMm, design.Frequency)) / 2;
     e.cutMm = e.tunedMm + e.boomCorrectionMm;
     e.positionMm = place.positionMm;
-    e.holeMm = through ? place.holeMm : 0;
+    e.holeMm = place.holeMm;
     elements.push_back(e);
   };
   add("R", design.ReflectorLength, tuned.ReflectorLength, request.mount);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/nec_child.h"
+#include "yagi/yagi_cut_list.h"
 #include "yagi/yagi_data.h"
 #include "yagi/yagi_nec.h"
 #include "yagi/yagi_tuning_math.h"
@@ -21,7 +22,8 @@ struct TuningRequest {
   double elementDiameterMm = 0;
   double boomDiameterMm = 0;  // 0: no boom correction
   BoomMount mount = BoomMount::InsulatedAbove;
-  double overhangMm = 30;  // the boom behind the reflector, as in the cut list
+  double overhangMm = 30;                      // the boom behind the reflector, as in the cut list
+  ElementMount holes = ElementMount::Unknown;  // the holes, as the cut list takes them
 };
 
 struct TunedElement {

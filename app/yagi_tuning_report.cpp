@@ -116,7 +116,8 @@ std::string TuningJson(const TuningResult& r) {
             ", \"boom_correction_mm\": " + FormatDecimals(e.boomCorrectionMm, 1) +
             ", \"cut_length_mm\": " + FormatDecimals(e.cutMm, 1) +
             ", \"position_mm\": " + FormatDecimals(e.positionMm, 1) +
-            ", \"hole_diameter_mm\": " + FormatDecimals(e.holeMm, 1) + "}";
+            ", \"hole_diameter_mm\": " + (e.holeMm > 0 ? FormatDecimals(e.holeMm, 1) : "null") +
+            "}";
     first = false;
   }
   json += "\n    ],\n    \"match\": ";

@@ -22,7 +22,9 @@ CutList MakeCutList(const YagiData& data, const CutListInput& input) {
     design.push_back({"D" + std::to_string(i), data.DirectorLength[i], data.DirectorSpacing[i]});
   // A drill a tenth of a millimetre finer would not take the tube.
   const double play = input.mount == ElementMount::ThroughBoom ? 0.5 : 0;
-  const double holeMm = std::ceil((input.elementDiameterMm + play) * 10 - 1e-9) / 10;
+  const double holeMm = input.mount == ElementMount::AboveBoom
+                            ? 0
+                            : std::ceil((input.elementDiameterMm + play) * 10 - 1e-9) / 10;
   double fromRearCm = 0;
   for (std::size_t i = 0; i < design.size(); ++i) {
     fromRearCm += design[i].spacingCm;

@@ -17,6 +17,7 @@ namespace antcalc {
 enum class ElementMount {
   Unknown,      // not given: the hole is the tube's diameter
   ThroughBoom,  // through a hole in the boom, with half a millimetre of play
+  AboveBoom,    // insulated above the boom: no hole for the tube (0), a holder's
 };
 
 struct CutListInput {

@@ -130,5 +130,23 @@ cmp -s csv de.csv || fail "the CSV differs under de_DE.UTF-8"
 "$BIN" yagi 20 15 --boom-template huge.pdf >/dev/null 2>err
 [[ $? == 2 && ! -e huge.pdf ]] || fail "a template of a 77 m boom was not refused"
 grep -q "über 100 Seiten" err || fail "no reason given: $(cat err)"
+# Elements insulated above the boom need a holder, no hole for the tube: no
+# figure in any table, crosses without circles on the template.
+if command -v nec2c >/dev/null; then
+  above=(yagi 145 5 --tune --cut-list --boom-diameter 20 --boom-mount insulated-above)
+  "$BIN" "${above[@]}" --boom-template above.svg >above.txt || fail "above the boom: status $?"
+  [[ $(grep -c ' -$' above.txt) == 10 ]] || fail "above the boom, a hole in a table: $(cat above.txt)"
+  "$BIN" "${above[@]}" --json | python3 -c '
+import json, sys
+d = json.load(sys.stdin)
+assert d["cut_list"]["mount"] == "above_boom", d["cut_list"]["mount"]
+assert all(e["hole_diameter_mm"] is None for e in d["cut_list"]["elements"] + d["tuned"]["elements"])
+' || fail "above the boom, a hole in the JSON"
+  # cairo draws a hole's circle as a stroked path of curves.
+  holes=$(grep -o '<path [^>]*' above.svg | grep 'fill:none' | grep -c ' C ')
+  [[ $holes == 0 ]] || fail "above the boom, the template draws $holes holes"
+else
+  echo "SKIP: nec2c is not installed; the mount above the boom is not tried"
+fi
 
 echo "ok"

@@ -84,7 +84,8 @@ TEST(YagiTuning, FindsTheModelsBestFactorsAndMatchesIt) {
                {1.03, MatchKind::Hairpin, 1.03 - 25.0 / 400}};
   for (const auto& c : cases) {
     const TuningOutcome outcome =
-        TuneYagi({design, 10, 25, BoomMount::ThroughBonded}, ModelRunner(design, c.resonance));
+        TuneYagi({design, 10, 25, BoomMount::ThroughBonded, 30, ElementMount::ThroughBoom},
+                 ModelRunner(design, c.resonance));
     ASSERT_TRUE(outcome.ok);
     const TuningResult& r = outcome.result;
     EXPECT_NEAR(r.parasiticFactor, 0.98, 0.001);
@@ -96,7 +97,8 @@ TEST(YagiTuning, FindsTheModelsBestFactorsAndMatchesIt) {
               std::string::npos);
   }
   const TuningOutcome outcome =
-      TuneYagi({design, 10, 25, BoomMount::ThroughBonded}, ModelRunner(design));
+      TuneYagi({design, 10, 25, BoomMount::ThroughBonded, 30, ElementMount::ThroughBoom},
+               ModelRunner(design));
   ASSERT_TRUE(outcome.ok);
   const TuningResult& r = outcome.result;
   ASSERT_EQ(r.elements.size(), 6u);
@@ -133,16 +135,23 @@ TEST(YagiTuning, ReportLinesFitEightyColumns) {
 // from the given overhang.
 TEST(YagiTuning, PlacesAndHolesAreTheCutLists) {
   const YagiData design = test::Computed(145, 10);
-  for (const BoomMount mount : {BoomMount::ThroughInsulated, BoomMount::InsulatedAbove}) {
-    const TuningOutcome outcome = TuneYagi({design, 10.33, 25, mount, 42.3}, ModelRunner(design));
+  const struct {
+    BoomMount mount;
+    ElementMount holes;
+    double holeMm;  // through the boom with play, the tube alone, none above it
+  } cases[] = {{BoomMount::ThroughInsulated, ElementMount::ThroughBoom, 10.9},
+               {BoomMount::InsulatedAbove, ElementMount::Unknown, 10.4},
+               {BoomMount::InsulatedAbove, ElementMount::AboveBoom, 0}};
+  for (const auto& c : cases) {
+    const TuningOutcome outcome =
+        TuneYagi({design, 10.33, 25, c.mount, 42.3, c.holes}, ModelRunner(design));
     ASSERT_TRUE(outcome.ok);
-    const bool through = mount != BoomMount::InsulatedAbove;
-    const CutList list = MakeCutList(
-        design, {10.33, 42.3, through ? ElementMount::ThroughBoom : ElementMount::Unknown, {}, {}});
+    const CutList list = MakeCutList(design, {10.33, 42.3, c.holes, {}, {}});
     ASSERT_EQ(outcome.result.elements.size(), list.elements.size());
     for (std::size_t i = 0; i < list.elements.size(); ++i) {
       EXPECT_DOUBLE_EQ(outcome.result.elements[i].positionMm, list.elements[i].positionMm) << i;
-      EXPECT_DOUBLE_EQ(outcome.result.elements[i].holeMm, through ? 10.9 : 0) << i;
+      EXPECT_DOUBLE_EQ(outcome.result.elements[i].holeMm, list.elements[i].holeMm) << i;
+      EXPECT_DOUBLE_EQ(outcome.result.elements[i].holeMm, c.holeMm) << i;
     }
     EXPECT_DOUBLE_EQ(outcome.result.elements[0].positionMm, 42.5);
   }
