@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -149,8 +150,11 @@ int RunYagiCommand(const std::vector<std::string>& args) {
     if (!path->empty() && !CheckOutputPath(*path)) return 1;
   // A boom thicker than a twentieth of the wavelength is beyond the
   // boom-correction fits.
-  if (options.boomDiameterMm > 299792.458 / data.Frequency / 20) {
-    PrintErrorLine("Boom dicker als λ/20 (" + FormatDecimals(299792.458 / data.Frequency / 20, 1) +
+  // The figure named is rounded down, so that a boom of that size is taken.
+  const double thickestBoomMm = 299792.458 / data.Frequency / 20;
+  if (options.boomDiameterMm > thickestBoomMm) {
+    PrintErrorLine("Boom dicker als λ/20 (höchstens " +
+                       FormatDecimals(std::floor(thickestBoomMm * 10) / 10, 1) +
                        " mm): --boom-diameter ",
                    options.boomDiameterText);
     return kStatusRefused;

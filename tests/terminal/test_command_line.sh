@@ -82,6 +82,8 @@ yagi 145 10 --element-diameter|--element-diameter braucht einen Wert (antcalc ya
 dish 1 1 1296 --svg ""|--svg braucht einen Dateinamen, keinen leeren
 dish 1.8 -1 2320|Der Wert muss größer als 0 sein: Brennweite -1
 dish 1 1 1296 --help=yes|--help nimmt keinen Wert
+yagi 432 12 --tune --boom-diameter 34.7 --boom-mount through-bonded|Boom dicker als λ/20 (höchstens 34.6 mm): --boom-diameter 34.7
+yagi 145 10 --tune --boom-mount glued|--boom-mount „glued“? through-bonded|through-insulated|insulated-above
 TABLE
 
 # An argument cannot act on the terminal: its control characters are shown
