@@ -26,8 +26,8 @@ constexpr double kPngPixelsPerPoint = 2;
 struct Colour {
   double r, g, b;
 };
-constexpr Colour kBlack{0, 0, 0}, kGrid{0.82, 0.82, 0.82}, kEPlane{0.05, 0.3, 0.75},
-    kHPlane{0.8, 0.15, 0.1}, kCurve{0.1, 0.45, 0.2};
+constexpr Colour kBlack{0, 0, 0}, kWhite{1, 1, 1}, kGrid{0.82, 0.82, 0.82},
+    kEPlane{0.05, 0.3, 0.75}, kHPlane{0.8, 0.15, 0.1}, kCurve{0.1, 0.45, 0.2};
 
 void Use(cairo_t* cr, Colour colour) {
   lib->SetSourceRgb(cr, colour.r, colour.g, colour.b);
@@ -105,11 +105,6 @@ void DrawPolar(cairo_t* cr, double cx, double cy, double radius, const YagiCurve
                                       : 0),
          y, 6.5, std::to_string(spoke) + "°", align);
   }
-  // The rings' figures between the spokes of 30° and 60°.
-  for (int ring = 1; ring <= 4; ++ring)
-    Text(cr, cx + radius * ring / 4 * std::cos(Radians(45)) + 2,
-         cy - radius * ring / 4 * std::sin(Radians(45)), 6,
-         FormatDecimals(topDbi - kRangeDb + 10 * ring, 0) + " dBi");
   // The pattern.
   Use(cr, colour);
   lib->SetLineWidth(cr, 1.2);
@@ -130,6 +125,24 @@ void DrawPolar(cairo_t* cr, double cx, double cy, double radius, const YagiCurve
       Line(cr, cx, cy, cx + radius * std::cos(a), cy - radius * std::sin(a), 0.8);
     }
     lib->SetDash(cr, nullptr, 0, 0);
+  }
+  // The rings' figures between the spokes of 30° and 60°, over the pattern
+  // on a ground of their own, so that a lobe through them leaves them legible.
+  for (int ring = 1; ring <= 4; ++ring) {
+    const double x = cx + radius * ring / 4 * std::cos(Radians(45)) + 2;
+    const double y = cy - radius * ring / 4 * std::sin(Radians(45));
+    const std::string figure = FormatDecimals(topDbi - kRangeDb + 10 * ring, 0) + " dBi";
+    if (!textsApart) {
+      lib->SetFontSize(cr, 6);
+      cairo_text_extents_t extents;
+      lib->TextExtents(cr, figure.c_str(), &extents);
+      Use(cr, kWhite);
+      lib->Rectangle(cr, x + extents.x_bearing - 1, y + extents.y_bearing - 1, extents.width + 2,
+                     extents.height + 2);
+      lib->Fill(cr);
+    }
+    Use(cr, kBlack);
+    Text(cr, x, y, 6, figure);
   }
   Use(cr, kBlack);
   Text(cr, cx, cy - radius - 24, 11, heading, Align::Centre);
