@@ -249,10 +249,12 @@ void SetFigures(TuningResult& r, const std::vector<NecPoint>& sweep, std::size_t
 // that two runs share it and the centre is computed as in the whole deck.
 constexpr int kFirstHalfSteps = kTunedSweepSteps / 2 + 1;
 
-// The frequencies (times F) at which candidates are compared: F, the ends
-// and the middles of F ± 3 %, and F ± 0.5 % where the SWR band must reach.
-constexpr double kComparedAt[] = {0.97, 0.985, 0.995, 1, 1.005, 1.015, 1.03};
-constexpr int kComparedCentre = 3;
+// The frequencies (times F) at which candidates are compared: F, the
+// middles of F ± 3 % (where a design's gain peaks, short of its cliff), and
+// F ± 0.5 % where the SWR band must reach. The ends of ±3 % chose no other
+// candidate over the designs tried, and cost a fifth of the search.
+constexpr double kComparedAt[] = {0.985, 0.995, 1, 1.005, 1.015};
+constexpr int kComparedCentre = 2;
 
 // A sweep at the compared frequencies: each a deck of its own, since they
 // are not evenly spaced.
@@ -383,7 +385,9 @@ TuningOutcome TuneYagi(const TuningRequest& request, const NecRunner& run) {
         }
         return misfits;
       },
-      std::vector<Bracket>(candidates.size(), {kLeastRadiator, kMostRadiator}), 0.0002);
+      // Half a millimetre a metre: the lengths are cut to 0.5 mm, and each
+      // match is set for the rounded antenna afterwards.
+      std::vector<Bracket>(candidates.size(), {kLeastRadiator, kMostRadiator}), 0.0005);
   if (nec.failed) return failed();
   // 4. Rounded to what is cut, each match set for its rounded antenna.
   std::vector<YagiData> rounded;
