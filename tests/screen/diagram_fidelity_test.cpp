@@ -3,7 +3,6 @@
 // with nothing else drawn inside its boxes, and the image fits what the
 // terminal takes. A picture shrunk by resampling made 51.7 read as 61.7.
 #include <gtest/gtest.h>
-#include <png.h>
 #include <sixel/sixel.h>
 
 #include <algorithm>
@@ -16,28 +15,22 @@
 
 #include "graphics/graphics_device.h"
 #include "graphics/picture_scaling.h"
+#include "graphics/png_image.h"
 #include "harness/picture_check.h"
+#include "harness/png_reading.h"
 #include "parabola/parabola_diagram.h"
 #include "terminal/picture_display.h"
 #include "terminal/picture_encoding.h"
-#include "graphics/png_image.h"
 #include "yagi/yagi_diagram.h"
 
 namespace antcalc::test {
 namespace {
 
-// Decoded image pixels as colours.
-struct DecodedImage {
-  int width = 0, height = 0;
-  std::vector<Rgb> pixels;
-  const Rgb& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-};
-
-DecodedImage DecodeSixel(std::string sixel, const std::array<Rgb, 16>& palette16) {
+RgbPixels DecodeSixel(std::string sixel, const std::array<Rgb, 16>& palette16) {
   unsigned char* pixels = nullptr;
   unsigned char* palette = nullptr;
   int width = 0, height = 0, colors = 0;
-  DecodedImage image;
+  RgbPixels image;
   if (SIXEL_FAILED(sixel_decode_raw(reinterpret_cast<unsigned char*>(sixel.data()),
                                     static_cast<int>(sixel.size()), &pixels, &width, &height,
                                     &palette, &colors, nullptr)))
@@ -61,22 +54,6 @@ DecodedImage DecodeSixel(std::string sixel, const std::array<Rgb, 16>& palette16
   }
   std::free(pixels);
   std::free(palette);
-  return image;
-}
-
-DecodedImage DecodePng(const std::string& png) {
-  png_image read;
-  std::memset(&read, 0, sizeof read);
-  read.version = PNG_IMAGE_VERSION;
-  DecodedImage image;
-  if (!png_image_begin_read_from_memory(&read, png.data(), png.size())) return image;
-  read.format = PNG_FORMAT_RGB;
-  std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(read));
-  if (!png_image_finish_read(&read, nullptr, rgb.data(), 0, nullptr)) return image;
-  image.width = static_cast<int>(read.width);
-  image.height = static_cast<int>(read.height);
-  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
-    image.pixels.push_back({rgb[i], rgb[i + 1], rgb[i + 2]});
   return image;
 }
 
@@ -104,8 +81,8 @@ void ExpectTextsExact(const Picture& picture, const Terminal& terminal, CellPixe
   }
   const std::optional<FrameBuffer> scaled = ScalePicture(picture, size.width, size.height);
   ASSERT_TRUE(scaled);
-  const DecodedImage image = terminal.sixel ? DecodeSixel(EncodeSixel(*scaled), scaled->Palette)
-                                            : DecodePng(EncodePalettePng(*scaled, 0, 0));
+  const RgbPixels image = terminal.sixel ? DecodeSixel(EncodeSixel(*scaled), scaled->Palette)
+                                         : ReadPng(EncodePalettePng(*scaled, 0, 0));
   ASSERT_GE(image.width, size.width);
   ASSERT_GE(image.height, size.height);
   const FrameBuffer lines = ScaleFrameBuffer(picture.lines, size.width, size.height);

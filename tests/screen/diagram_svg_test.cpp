@@ -4,7 +4,6 @@
 // renderer smooths. librsvg ignores textLength and per-character x lists, so
 // text set in a font drifted out of its cells there.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,6 +19,7 @@
 #include "graphics/graphics_device.h"
 #include "graphics/svg_picture.h"
 #include "harness/picture_check.h"
+#include "harness/png_reading.h"
 #include "parabola/parabola_diagram.h"
 #include "yagi/yagi_diagram.h"
 
@@ -34,29 +34,6 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) {
   *out << c.name;
-}
-
-struct Rendered {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> rgb;
-  Rgb At(int x, int y) const {
-    const std::size_t i = 3 * (static_cast<std::size_t>(y) * width + x);
-    return {rgb[i], rgb[i + 1], rgb[i + 2]};
-  }
-};
-
-Rendered DecodePng(const std::filesystem::path& path) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  Rendered out;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return out;
-  image.format = PNG_FORMAT_RGB;
-  out.rgb.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr)) return out;
-  out.width = static_cast<int>(image.width);
-  out.height = static_cast<int>(image.height);
-  return out;
 }
 
 // Colours this close are the same colour; smoothing mixes far more.
@@ -97,7 +74,7 @@ TEST_P(DiagramSvg, LibrsvgDrawsEachTextInItsCells) {
                               std::to_string(frame.Height) + " -o '" + png.string() + "' '" +
                               svg.string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  const Rendered drawn = DecodePng(png);
+  const RgbPixels drawn = ReadPngFile(png);
   ASSERT_EQ(drawn.width, frame.Width);
   ASSERT_EQ(drawn.height, frame.Height);
   const std::string where = "; the SVG is " + svg.string() + ", librsvg's picture " + png.string();

@@ -1,7 +1,6 @@
 // The palette PNG of a frame buffer: 4 bits per pixel, the PC colours, and
 // nearest-neighbour scaling.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstring>
 #include <string>
@@ -9,33 +8,10 @@
 
 #include "graphics/frame_buffer.h"
 #include "graphics/png_image.h"
+#include "harness/png_reading.h"
 
 namespace antcalc {
 namespace {
-
-struct Decoded {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> rgb;
-  Rgb At(int x, int y) const {
-    const std::size_t i = 3 * (static_cast<std::size_t>(y) * width + x);
-    return {rgb[i], rgb[i + 1], rgb[i + 2]};
-  }
-};
-
-Decoded Decode(const std::string& png) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  Decoded out;
-  if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return out;
-  image.format = PNG_FORMAT_RGB;
-  out.rgb.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr)) return out;
-  out.width = static_cast<int>(image.width);
-  out.height = static_cast<int>(image.height);
-  return out;
-}
 
 // An 8 x 2 picture of the 16 colours in order.
 FrameBuffer SixteenColours() {
@@ -52,7 +28,7 @@ TEST(PalettePng, IsAFourBitPaletteImageOfThePcColours) {
   EXPECT_EQ(png.substr(12, 4), "IHDR");
   EXPECT_EQ(png[24], 4) << "bit depth";
   EXPECT_EQ(png[25], 3) << "colour type: palette";
-  const Decoded decoded = Decode(png);
+  const test::RgbPixels decoded = test::ReadPng(png);
   ASSERT_EQ(decoded.width, 8);
   ASSERT_EQ(decoded.height, 2);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(decoded.At(i % 8, i / 8), kPcPalette[i]) << i;
@@ -62,7 +38,7 @@ TEST(PalettePng, IsAFourBitPaletteImageOfThePcColours) {
 
 TEST(PalettePng, ScalesByNearestNeighbour) {
   const FrameBuffer picture = SixteenColours();
-  const Decoded decoded = Decode(EncodePalettePng(picture, 20, 5));
+  const test::RgbPixels decoded = test::ReadPng(EncodePalettePng(picture, 20, 5));
   ASSERT_EQ(decoded.width, 20);
   ASSERT_EQ(decoded.height, 5);
   // Target x takes source x * 8 / 20, target y source y * 2 / 5.
