@@ -43,10 +43,7 @@ void CursesGrid::StartColors() {
   if (!has_colors()) return;
   start_color();
   colors_ = COLORS >= 8;
-  colorCount_ = COLORS >= kDirectColors ? kDirectColors
-                : COLORS >= 256         ? 256
-                : COLORS >= 16          ? 16
-                                        : 8;
+  colorCount_ = ColorCountOf(COLORS);
 }
 
 // ncurses returns to pair 0 after every update, so making pair 0 the

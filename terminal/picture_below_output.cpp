@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 
 #include "console/monotonic_clock.h"
 #include "graphics/png_image.h"
@@ -92,21 +91,15 @@ CellPixels CellOf(const WindowSize& window, const TerminalGraphics& graphics) {
   return kUsualCell;
 }
 
-// The terminal's colours, as the dialogue's grid counts them: direct
-// colour where COLORTERM says so, else the terminal description's count.
+// The terminal's colours from its description, as the dialogue's grid
+// counts them, so that both draw cells alike.
 int ColorCount() {
-  const std::string_view colorTerm = Environment("COLORTERM");
-  if (colorTerm == "truecolor" || colorTerm == "24bit") return kDirectColors;
   int error = 0;
   if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return 0;
   const int colors = tigetnum("colors");
   del_curterm(cur_term);
   cur_term = nullptr;
-  return colors >= kDirectColors ? kDirectColors
-         : colors >= 256         ? 256
-         : colors >= 16          ? 16
-         : colors >= 8           ? 8
-                                 : 0;
+  return ColorCountOf(colors);
 }
 
 void AppendColor(std::string& sgr, int color, int colorCount, bool background) {

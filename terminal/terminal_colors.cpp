@@ -50,6 +50,14 @@ short PcToAnsiColor(int pcColor) {
   return static_cast<short>((pcColor & 8) | (blue << 2) | green | red);
 }
 
+int ColorCountOf(int terminalColors) {
+  return terminalColors >= kDirectColors ? kDirectColors
+         : terminalColors >= 256         ? 256
+         : terminalColors >= 16          ? 16
+         : terminalColors >= 8           ? 8
+                                         : 0;
+}
+
 int TerminalColor(int pcColor, int colorCount) {
   const Rgb& pc = kPcPalette[pcColor & 15];
   if (colorCount >= kDirectColors) return pc.Red << 16 | pc.Green << 8 | pc.Blue;

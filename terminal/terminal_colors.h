@@ -16,6 +16,10 @@ namespace antcalc {
 // cube and grey ramp, kDirectColors the RGB values themselves.
 inline constexpr int kDirectColors = 1 << 24;
 
+// The mapping for a terminal description's number of colours (terminfo's
+// "colors"): 0, 8, 16, 256 or kDirectColors.
+int ColorCountOf(int terminalColors);
+
 // What a cell is drawn with. Colours are the terminal's numbers (see
 // TerminalColor); -1 where the terminal has no colours.
 struct Rendition {
