@@ -14,7 +14,7 @@ cd "$WORK" || exit 1
 "$BIN" yagi 145 10 --cut-list --boom-overhang=25 --csv >csv || fail "csv: status $?"
 "$BIN" yagi 145 10 --cut-list --boom-overhang 25 --json >json || fail "json: status $?"
 "$BIN" yagi 145 10 --json >design.json || fail "design json: status $?"
-grep -q "^Zuschnittliste: Rohr 10.3 mm, Boom 5299.5 mm lang (je 25.0 mm Überstand)" text ||
+[[ $(grep -A1 "^Zuschnittliste" text) == "Zuschnittliste, Entwurf nach den Regeln: Rohr 10.3 mm,"$'\n'"Boom 5299.5 mm lang (je 25.0 mm Überstand)" ]] ||
   fail "no head: $(grep Zuschnitt text)"
 grep -q "^Element      Länge   Position auf dem Boom   Bohrung" text || fail "no column heads"
 grep -q "Befestigung der Rohrdurchmesser" text || fail "the hole's reason is not said"
