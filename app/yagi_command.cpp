@@ -224,7 +224,7 @@ int RunYagiCommand(const std::vector<std::string>& args) {
     if (!WriteOutputFile(options.boomTemplate, *bytes)) return 1;
   }
   if (options.json) {
-    std::string members = options.tune ? TuningJson(tuning.result) : "";
+    std::string members = options.tune ? TuningJson(tuningRequest, tuning.result) : "";
     if (options.cutList)
       members += (members.empty() ? "" : ",\n") + CutListJsonMember(cutList, diameterMm, antenna);
     PrintJson(data, members);
