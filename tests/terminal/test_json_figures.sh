@@ -21,9 +21,11 @@ cases=(
   "dish 0.6 0.06 10368 --feed-exponent 0.1"
   "dish 1 0.4 10368 --gores 8 --hole-diameter 60"
   "dish 3.7 1.5 1296 --template t.pdf"
+  "dish 3.7 1.5 1296 --template t.pdf --paper letter --gores 24"
   "dish 1 0.4 10368 --template t.svg --gores 12"
   "yagi 145 6"
   "yagi 145 10 --cut-list --boom-overhang 25"
+  "yagi 432 12 --cut-list --element-diameter 4 --nec d.nec --boom-template b.pdf --svg y.svg"
 )
 tuned=(
   "yagi 145 6 --tune"
@@ -53,41 +55,56 @@ case, text, doc = sys.argv[1], open(sys.argv[2]).read(), json.load(open(sys.argv
 wording = [r"cos\^n", r"λ/1[06]", r"für 0\.5 dB Verlust", r"für 1 dB", r"an 50 Ohm",
            r"≥ 50 Ohm", r"SWR [12]\.[05] (unten|über)", r"[±+-]3 %", r"[±+-]0\.5 %",
            r"Rohr \+ 0\.5 mm", r"NEC-2", r"Direktor +\d+", r"\b\d+ Element-Yagi",
-           r"auf 0\.5 mm", r"ab 6 Elementen", r"\b12 dB\b(?= )"]
+           r"auf 0\.5 mm", r"ab 6 Elementen"]
 for pattern in wording:
     text = re.sub(pattern, " ", text)
-figures = re.findall(r"(?<![\w.])-?\d+(?:\.\d+)?", text)
+# Each figure with the unit after it, if any; the reactance after its "j".
+figures = re.findall(r"(?<![\w.])j?(-?\d+(?:\.\d+)?)(?: (mm|cm|m|MHz|dBi|dB|Grad|%|Ohm|pF)(?!\w))?",
+                     text)
 
-# Every number of the JSON, also those inside its strings (the missed
-# targets), with its decimals.
+# Every number of the JSON with its key (the key of the list it is in);
+# numbers inside strings (the missed targets) under no key.
 values = []
-def collect(node):
+def collect(node, key):
     if isinstance(node, dict):
-        for item in node.values(): collect(item)
+        for name, item in node.items(): collect(item, name)
     elif isinstance(node, list):
-        for item in node: collect(item)
+        for item in node: collect(item, key)
     elif isinstance(node, bool) or node is None:
         pass
     elif isinstance(node, (int, float)):
-        values.append(float(node))
+        values.append((key, float(node)))
     elif isinstance(node, str):
-        values.extend(float(n) for n in re.findall(r"-?\d+(?:\.\d+)?", node))
-collect(doc)
+        values.extend(("", float(n)) for n in re.findall(r"-?\d+(?:\.\d+)?", node))
+collect(doc, "")
 
-def found(figure):
+# The keys a unit of the text may stand under, each with its factor.
+units = {
+    "mm": [("_mm", 1), ("_cm", 10), ("_m", 1000)],
+    "cm": [("_cm", 1), ("_mm", 0.1), ("_m", 100)],
+    "m": [("_m", 1), ("_cm", 0.01), ("_mm", 0.001)],
+    "MHz": [("_mhz", 1)], "dB": [("_db", 1), ("_dbi", 1)], "dBi": [("_dbi", 1), ("_db", 1)],
+    "Grad": [("_deg", 1)], "%": [("_efficiency", 100)], "Ohm": [("_ohm", 1)], "pF": [("_pf", 1)],
+    "": [("", 1)],
+}
+
+def found(figure, unit):
     want = abs(float(figure))
     decimals = len(figure.split(".")[1]) if "." in figure else 0
     slack = 0.5 * 10 ** -decimals + 1e-9
-    for value in values:
-        for factor in (1, 10, 100, 1000, 0.1, 0.01, 0.001):
-            # The JSON's own rounding, at most a thousandth of its unit.
-            if abs(abs(value) * factor - want) <= slack + 0.0005 * factor:
+    for key, value in values:
+        for suffix, factor in units[unit] + [("", 1)] * (key == ""):
+            # A string's number, or a key in the unit ("rms_mm_for_1_db"
+            # is in mm); the JSON's own rounding, at most a thousandth of
+            # its unit.
+            if (key == "" or key.endswith(suffix) or suffix + "_" in key) and \
+                    abs(abs(value) * factor - want) <= slack + 0.0005 * factor:
                 return True
     return False
 
-missing = [f for f in figures if not found(f)]
+missing = [f + (' ' + u if u else '') for f, u in figures if not found(f, u)]
 if missing:
-    print(f"{case}: not in the JSON: {' '.join(missing)}")
+    print(f"{case}: not in the JSON: {', '.join(missing)}")
     sys.exit(1)
 PY
 done

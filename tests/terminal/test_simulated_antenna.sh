@@ -1,6 +1,6 @@
 # One antenna in every output of a run: the design's deck without --tune,
 # the tuned, matched deck with it. The simulation, the cut list, the deck
-# written, the sweep CSV and the plot sheet agree with each other and name
+# written, the sweep and pattern CSVs and the plot sheet agree with each other and name
 # the antenna; with --tune the simulation's figures are the tuned report's.
 # Needs the real nec2c (skipped without it).
 BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
@@ -27,7 +27,7 @@ for case in "${cases[@]}"; do
   IFS='|' read -r options simulated cut title comments <<<"$case"
   # shellcheck disable=SC2086  # the options are words
   "$BIN" yagi 145 6 $options --simulate --cut-list --nec deck.nec --sweep-csv sweep.csv \
-    --plot sheet.pdf >text 2>err || fail "$options: status $?, $(cat err)"
+    --pattern-csv pattern.csv --plot sheet.pdf >text 2>err || fail "$options: status $?, $(cat err)"
   grep -qxF "NEC-2 (nec2c), $simulated, Freiraum, Elemente 10.3 mm:" text ||
     fail "$options: the simulation does not say '$simulated': $(grep -F 'NEC-2 (nec2c)' text)"
   grep -qxF "Zuschnittliste, $cut: Rohr 10.3 mm," text ||
@@ -35,9 +35,9 @@ for case in "${cases[@]}"; do
   [[ $(grep -c '^CM mit NEC-2 abgestimmt und angepasst$' deck.nec) == "$comments" ]] ||
     fail "$options: the deck's comments: $(grep ^CM deck.nec)"
   pdftotext -raw sheet.pdf sheet.txt || fail "$options: pdftotext"
-  python3 - "$options" "$title" text sweep.csv sheet.txt <<'PY' || fail "$options: the outputs disagree"
+  python3 - "$options" "$title" text sweep.csv pattern.csv sheet.txt <<'PY' || fail "$options: the outputs disagree"
 import csv, re, sys
-options, title, text, sweep, sheet = sys.argv[1], sys.argv[2], *(open(f).read() for f in sys.argv[3:])
+options, title, text, sweep, pattern, sheet = sys.argv[1], sys.argv[2], *(open(f).read() for f in sys.argv[3:])
 simulation = text[text.index("\nNEC-2 (nec2c), "):]
 gain, fb = re.search(r"bei 145\.000 MHz Gewinn vorwärts (\S+) dBi, Vor-Rück-Verhältnis (\S+) dB", simulation).groups()
 z = re.search(r"^145\.000 MHz: Z = (\S+) ([+-]) j(\S+) Ohm, SWR (\S+) an 50 Ohm$", simulation, re.M)
@@ -48,6 +48,9 @@ row = next(row for row in csv.DictReader(sweep.splitlines()) if float(row["frequ
 assert f"{float(row['gain_dbi']):.2f}" == gain and f"{float(row['front_to_back_db']):.2f}" == fb, (row, gain, fb)
 assert f"{float(row['r_ohm']):.1f}" == r and f"{abs(float(row['x_ohm'])):.1f}" == x.lstrip("-"), (row, r, x)
 assert f"{float(row['swr']):.2f}" == swr, (row, swr)
+# The pattern CSV's forward gain is the simulation's.
+ahead = next(csv.DictReader(pattern.splitlines()))
+assert float(ahead["angle_deg"]) == 0 and f"{float(ahead['e_plane_dbi']):.2f}" == gain, (ahead, gain)
 # The sheet's title names the antenna; its figures are the simulation's.
 first = sheet.splitlines()[0]
 assert first.endswith(", " + title), (first, title)
