@@ -1,8 +1,8 @@
 # One antenna in every output of a run: the design's deck without --tune,
 # the tuned, matched deck with it. The simulation, the cut list, the deck
-# written, the sweep and pattern CSVs and the plot sheet agree with each other and name
-# the antenna; with --tune the simulation's figures are the tuned report's.
-# Needs the real nec2c (skipped without it).
+# written, the sweep and pattern CSVs and the plot sheet agree with each
+# other and name the antenna; with --tune the simulation's figures are the
+# tuned report's. Needs the real nec2c (skipped without it).
 BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
 set -u
 WORK=$(mktemp -d)
