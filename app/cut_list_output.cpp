@@ -52,16 +52,15 @@ void PrintCutListCsv(const CutList& list) {
 }
 
 std::string CutListJsonMember(const CutList& list, double elementDiameterMm, YagiAntenna antenna) {
-  std::string json = std::string("  \"cut_list\": {\n    \"antenna\": \"") +
-                     (antenna == YagiAntenna::Tuned ? "tuned" : "design") +
-                     "\",\n    \"boom_length_mm\": " + FormatDecimals(list.boomLengthMm, 1) +
-                     ",\n    \"overhang_mm\": " + FormatShortest(list.overhangMm) +
-                     ",\n    \"element_diameter_mm\": " + FormatShortest(elementDiameterMm) +
-                     ",\n    \"mount\": \"" +
-                     (list.mount == ElementMount::ThroughBoom ? "through_boom"
-                      : list.mount == ElementMount::AboveBoom ? "above_boom"
-                                                              : "unknown") +
-                     "\",\n    \"elements\": [";
+  std::string json =
+      "  \"cut_list\": {\n    \"boom_length_mm\": " + FormatDecimals(list.boomLengthMm, 1) +
+      ",\n    \"overhang_mm\": " + FormatShortest(list.overhangMm) +
+      ",\n    \"element_diameter_mm\": " + FormatShortest(elementDiameterMm) +
+      ",\n    \"mount\": \"" +
+      (list.mount == ElementMount::ThroughBoom ? "through_boom"
+       : list.mount == ElementMount::AboveBoom ? "above_boom"
+                                               : "unknown") +
+      "\",\n    \"elements\": [";
   bool first = true;
   for (const CutElement& e : list.elements) {
     json += std::string(first ? "" : ",") + "\n      {\"name\": \"" + e.name +
@@ -71,7 +70,9 @@ std::string CutListJsonMember(const CutList& list, double elementDiameterMm, Yag
             "}";
     first = false;
   }
-  return json + "\n    ]\n  }";
+  // Whose lengths these are: the design's, or the tuned ones.
+  return json + "\n    ],\n    \"antenna\": \"" +
+         (antenna == YagiAntenna::Tuned ? "tuned" : "design") + "\"\n  }";
 }
 
 }  // namespace antcalc

@@ -172,31 +172,27 @@ std::string FeedCsvFields(const DishFeed& feed) {
 
 std::string FeedJsonMembers(const FeedRequest& request, const DishFeed& feed,
                             const FocusOnTemplate& onTemplate) {
-  Members members;
-  // The feed's and the surface's figures as given, beside what they cost.
-  if (request.feedDiameterMm)
+  Members members = {
+      {"edge_angle_deg", FormatDecimals(feed.edgeAngleDeg, kAngleDecimals)},
+      {"feed_beam_width_deg", FormatDecimals(feed.feedBeamWidthDeg, kAngleDecimals)},
+      {"feed_exponent", FormatShortest(feed.exponent)},
+      {"feed_exponent_is_best", feed.exponentIsBest ? "true" : "false"},
+      {"edge_taper_db", JsonNumber(feed.edgeTaperDb, kDbDecimals)},
+      {"feed_taper_db", JsonNumber(feed.feedTaperDb, kDbDecimals)},
+      {"space_loss_db", FormatDecimals(feed.spaceLossDb, kDbDecimals)},
+      {"spillover_efficiency", FormatDecimals(feed.spilloverEfficiency, kEfficiencyDecimals)},
+      {"illumination_efficiency", FormatDecimals(feed.illuminationEfficiency, kEfficiencyDecimals)},
+      {"aperture_efficiency", FormatDecimals(feed.apertureEfficiency, kEfficiencyDecimals)},
+  };
+  // The feed's diameter and the surface's error as given, beside their cost.
+  if (feed.blockageLossDb) {
     members.push_back({"feed_diameter_mm", FormatShortest(*request.feedDiameterMm)});
-  if (request.surfaceRmsMm)
-    members.push_back({"surface_rms_mm", FormatShortest(*request.surfaceRmsMm)});
-  members.insert(
-      members.end(),
-      {
-          {"edge_angle_deg", FormatDecimals(feed.edgeAngleDeg, kAngleDecimals)},
-          {"feed_beam_width_deg", FormatDecimals(feed.feedBeamWidthDeg, kAngleDecimals)},
-          {"feed_exponent", FormatShortest(feed.exponent)},
-          {"feed_exponent_is_best", feed.exponentIsBest ? "true" : "false"},
-          {"edge_taper_db", JsonNumber(feed.edgeTaperDb, kDbDecimals)},
-          {"feed_taper_db", JsonNumber(feed.feedTaperDb, kDbDecimals)},
-          {"space_loss_db", FormatDecimals(feed.spaceLossDb, kDbDecimals)},
-          {"spillover_efficiency", FormatDecimals(feed.spilloverEfficiency, kEfficiencyDecimals)},
-          {"illumination_efficiency",
-           FormatDecimals(feed.illuminationEfficiency, kEfficiencyDecimals)},
-          {"aperture_efficiency", FormatDecimals(feed.apertureEfficiency, kEfficiencyDecimals)},
-      });
-  if (feed.blockageLossDb)
     members.push_back({"blockage_loss_db", FormatDecimals(*feed.blockageLossDb, kDbDecimals)});
-  if (feed.ruzeLossDb)
+  }
+  if (feed.ruzeLossDb) {
+    members.push_back({"surface_rms_mm", FormatShortest(*request.surfaceRmsMm)});
     members.push_back({"ruze_loss_db", FormatDecimals(*feed.ruzeLossDb, kDbDecimals)});
+  }
   members.push_back({"gain_dbi", FormatDecimals(feed.gainDbi, kDbDecimals)});
   members.push_back({"best_feed_exponent", FormatShortest(feed.bestExponent)});
   members.push_back({"best_edge_taper_db", JsonNumber(feed.bestEdgeTaperDb, kDbDecimals)});
