@@ -327,8 +327,9 @@ bool CheckTogether(Subcommand subcommand, SubcommandRequest& request) {
     PrintErrorLine("--simulate schreibt Text, nicht --csv oder --json");
     return false;
   }
-  if (o.tune && o.csv) {
-    PrintErrorLine("--tune schreibt Text oder --json, nicht --csv");
+  // CSV is one table: with --tune the cut list of the tuned lengths.
+  if (o.tune && o.csv && !o.cutList) {
+    PrintErrorLine("--tune mit --csv braucht --cut-list: CSV hält nur die Zuschnittliste");
     return false;
   }
   if (!o.tune && (o.boomDiameterMm > 0 || o.boomMountGiven)) {

@@ -18,8 +18,11 @@ std::string Padded(const std::string& text, std::size_t width) {
 
 }  // namespace
 
-void PrintCutListText(const CutList& list, double elementDiameterMm) {
-  Print("\nZuschnittliste: Rohr " + DiameterText(elementDiameterMm) + " mm, Boom " +
+void PrintCutListText(const CutList& list, double elementDiameterMm, YagiAntenna antenna) {
+  // The boom on a line of its own: the heading then fits 80 columns.
+  Print(std::string("\nZuschnittliste, ") +
+        (antenna == YagiAntenna::Tuned ? "mit NEC-2 abgestimmt" : "Entwurf nach den Regeln") +
+        ": Rohr " + DiameterText(elementDiameterMm) + " mm,\nBoom " +
         FormatDecimals(list.boomLengthMm, 1) + " mm lang (je " +
         FormatDecimals(list.overhangMm, 1) + " mm Überstand)\n");
   Print("Element      Länge   Position auf dem Boom   Bohrung\n");
@@ -48,7 +51,7 @@ void PrintCutListCsv(const CutList& list) {
           FormatDecimals(list.boomLengthMm, 1) + "," + FormatShortest(list.overhangMm) + "\n");
 }
 
-std::string CutListJsonMember(const CutList& list, double elementDiameterMm) {
+std::string CutListJsonMember(const CutList& list, double elementDiameterMm, YagiAntenna antenna) {
   std::string json =
       "  \"cut_list\": {\n    \"boom_length_mm\": " + FormatDecimals(list.boomLengthMm, 1) +
       ",\n    \"overhang_mm\": " + FormatShortest(list.overhangMm) +
@@ -67,7 +70,9 @@ std::string CutListJsonMember(const CutList& list, double elementDiameterMm) {
             "}";
     first = false;
   }
-  return json + "\n    ]\n  }";
+  // Whose lengths these are: the design's, or the tuned ones.
+  return json + "\n    ],\n    \"antenna\": \"" +
+         (antenna == YagiAntenna::Tuned ? "tuned" : "design") + "\"\n  }";
 }
 
 }  // namespace antcalc

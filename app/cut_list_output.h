@@ -4,13 +4,15 @@
 
 #include <string>
 
+#include "app/yagi_antenna.h"
 #include "yagi/yagi_cut_list.h"
 
 namespace antcalc {
 
-void PrintCutListText(const CutList& list, double elementDiameterMm);
+// The heading names the antenna whose lengths the list holds.
+void PrintCutListText(const CutList& list, double elementDiameterMm, YagiAntenna antenna);
 void PrintCutListCsv(const CutList& list);
 // `"cut_list": {…}` at the indentation of a member of the top object.
-std::string CutListJsonMember(const CutList& list, double elementDiameterMm);
+std::string CutListJsonMember(const CutList& list, double elementDiameterMm, YagiAntenna antenna);
 
 }  // namespace antcalc

@@ -55,8 +55,8 @@ void PrintCsv(const ParabolaData& data, const DishFeed& feed) {
           FormatDecimals(data.DepthTable[i].Depth, 2) + feedFields + "\n");
 }
 
-void PrintJson(const ParabolaData& data, const DishFeed& feed,
-               const std::optional<GoreRequest>& gores) {
+void PrintJson(const ParabolaData& data, const FeedRequest& request, const DishFeed& feed,
+               const FocusOnTemplate& onTemplate, const std::optional<GoreRequest>& gores) {
   Print("{\n  \"diameter_m\": " + FormatShortest(data.Diameter) +
         ",\n  \"focal_length_m\": " + FormatShortest(data.FocalLength) +
         ",\n  \"frequency_mhz\": " + FormatShortest(data.Frequency) +
@@ -67,7 +67,7 @@ void PrintJson(const ParabolaData& data, const DishFeed& feed,
     Print(std::string(i ? "," : "") +
           "\n    {\"axis_distance_cm\": " + FormatDecimals(data.DepthTable[i].AxisDistance, 0) +
           ", \"depth_cm\": " + FormatDecimals(data.DepthTable[i].Depth, 2) + "}");
-  Print("\n  ]" + FeedJsonMembers(feed));
+  Print("\n  ]" + FeedJsonMembers(request, feed, onTemplate));
   if (gores) PrintGoreJson(data, *gores);
   Print("\n}\n");
 }
@@ -137,16 +137,16 @@ int RunDishCommand(const std::vector<std::string>& args) {
   if (!WriteDiagramFiles(options.png, options.svg,
                          [] { RenderParabolaDiagram(KeyPrompt::Omitted); }))
     return 1;
+  FocusOnTemplate onTemplate;
+  onTemplate.drawn = drawsTemplate;
+  if (drawsTemplate && TemplateFormatOf(options.templateFile) == TemplateFormat::Pdf)
+    onTemplate.page = FocusPage(LayOutTemplate(data, paper), data.FocalLengthCm);
   if (options.json) {
-    PrintJson(data, feed, gores);
+    PrintJson(data, feedRequest, feed, onTemplate, gores);
   } else if (options.csv) {
     PrintCsv(data, feed);
   } else {
     PrintText(data, typed);
-    FocusOnTemplate onTemplate;
-    onTemplate.drawn = drawsTemplate;
-    if (drawsTemplate && TemplateFormatOf(options.templateFile) == TemplateFormat::Pdf)
-      onTemplate.page = FocusPage(LayOutTemplate(data, paper), data.FocalLengthCm);
     PrintFeedText(data, feedRequest, feed, onTemplate);
     if (gores) PrintGoreText(data, *gores);
   }

@@ -146,6 +146,13 @@ std::vector<std::pair<std::string, std::string>> FeedCsvColumns(const DishFeed& 
       {"mesh_opening_max_mm", FormatDecimals(feed.meshOpeningMaxMm, kMmDecimals)},
       {"focus_above_rim_cm", FormatDecimals(feed.focusAboveRimCm, kCmDecimals)},
       {"rim_to_focus_cm", FormatDecimals(feed.rimToFocusCm, kCmDecimals)},
+      // Later columns, after the first ones so that those keep their places.
+      {"best_aperture_efficiency",
+       FormatDecimals(feed.bestApertureEfficiency, kEfficiencyDecimals)},
+      {"wavelength_mm", FormatDecimals(feed.wavelengthMm, kMmDecimals)},
+      {"rms_mm_lambda_16", FormatDecimals(feed.rmsMmLambda16, kMmDecimals)},
+      {"lambda_16_loss_db", FormatDecimals(feed.lambda16LossDb, kDbDecimals)},
+      {"rim_depth_cm", FormatDecimals(feed.rimDepthCm, kCmDecimals)},
   };
 }
 
@@ -163,7 +170,8 @@ std::string FeedCsvFields(const DishFeed& feed) {
   return text;
 }
 
-std::string FeedJsonMembers(const DishFeed& feed) {
+std::string FeedJsonMembers(const FeedRequest& request, const DishFeed& feed,
+                            const FocusOnTemplate& onTemplate) {
   Members members = {
       {"edge_angle_deg", FormatDecimals(feed.edgeAngleDeg, kAngleDecimals)},
       {"feed_beam_width_deg", FormatDecimals(feed.feedBeamWidthDeg, kAngleDecimals)},
@@ -176,23 +184,35 @@ std::string FeedJsonMembers(const DishFeed& feed) {
       {"illumination_efficiency", FormatDecimals(feed.illuminationEfficiency, kEfficiencyDecimals)},
       {"aperture_efficiency", FormatDecimals(feed.apertureEfficiency, kEfficiencyDecimals)},
   };
-  if (feed.blockageLossDb)
+  // The feed's diameter and the surface's error as given, beside their cost.
+  if (feed.blockageLossDb) {
+    members.push_back({"feed_diameter_mm", FormatShortest(*request.feedDiameterMm)});
     members.push_back({"blockage_loss_db", FormatDecimals(*feed.blockageLossDb, kDbDecimals)});
-  if (feed.ruzeLossDb)
+  }
+  if (feed.ruzeLossDb) {
+    members.push_back({"surface_rms_mm", FormatShortest(*request.surfaceRmsMm)});
     members.push_back({"ruze_loss_db", FormatDecimals(*feed.ruzeLossDb, kDbDecimals)});
+  }
   members.push_back({"gain_dbi", FormatDecimals(feed.gainDbi, kDbDecimals)});
   members.push_back({"best_feed_exponent", FormatShortest(feed.bestExponent)});
   members.push_back({"best_edge_taper_db", JsonNumber(feed.bestEdgeTaperDb, kDbDecimals)});
+  members.push_back({"best_aperture_efficiency",
+                     FormatDecimals(feed.bestApertureEfficiency, kEfficiencyDecimals)});
+  Members focus = {{"above_rim_cm", FormatDecimals(feed.focusAboveRimCm, kCmDecimals)},
+                   {"rim_to_focus_cm", FormatDecimals(feed.rimToFocusCm, kCmDecimals)},
+                   {"rim_depth_cm", FormatDecimals(feed.rimDepthCm, kCmDecimals)}};
+  // A tiled template's page that shows F; null on a template of one page.
+  if (onTemplate.drawn)
+    focus.push_back({"template_page", onTemplate.page ? std::to_string(*onTemplate.page) : "null"});
   return JsonObject("feed", members) +
          JsonObject("surface",
                     {{"wavelength_mm", FormatDecimals(feed.wavelengthMm, kMmDecimals)},
                      {"rms_mm_for_0_5_db", FormatDecimals(feed.rmsMmFor05Db, kMmDecimals)},
                      {"rms_mm_for_1_db", FormatDecimals(feed.rmsMmFor1Db, kMmDecimals)},
                      {"rms_mm_lambda_16", FormatDecimals(feed.rmsMmLambda16, kMmDecimals)},
+                     {"lambda_16_loss_db", FormatDecimals(feed.lambda16LossDb, kDbDecimals)},
                      {"mesh_opening_max_mm", FormatDecimals(feed.meshOpeningMaxMm, kMmDecimals)}}) +
-         JsonObject("focus", {{"above_rim_cm", FormatDecimals(feed.focusAboveRimCm, kCmDecimals)},
-                              {"rim_to_focus_cm", FormatDecimals(feed.rimToFocusCm, kCmDecimals)},
-                              {"rim_depth_cm", FormatDecimals(feed.rimDepthCm, kCmDecimals)}});
+         JsonObject("focus", focus);
 }
 
 }  // namespace antcalc

@@ -34,6 +34,9 @@ std::string FeedCsvFields(const DishFeed& feed);
 
 // The three objects as members of the JSON's top object, each preceded by
 // ",\n": they go after the last existing member, before the closing brace.
-std::string FeedJsonMembers(const DishFeed& feed);
+// Every figure of the text is among them, the feed's diameter and the
+// surface's error where given, F's page where a template is drawn.
+std::string FeedJsonMembers(const FeedRequest& request, const DishFeed& feed,
+                            const FocusOnTemplate& onTemplate);
 
 }  // namespace antcalc

@@ -55,12 +55,14 @@ void PrintGoreJson(const ParabolaData& data, const GoreRequest& request) {
     const double radius = request.holeDiameterMm / 20;
     Print(",\n    \"hole_diameter_mm\": " + FormatShortest(request.holeDiameterMm) +
           ",\n    \"hole_arc_cm\": " + FormatDecimals(ArcLengthAt(radius, data.FocalLengthCm), 2) +
-          ",\n    \"hole_half_width_cm\": " + FormatDecimals(M_PI * radius / request.count, 2));
+          ",\n    \"hole_half_width_cm\": " + FormatDecimals(M_PI * radius / request.count, 2) +
+          ",\n    \"hole_width_cm\": " + FormatDecimals(2 * M_PI * radius / request.count, 2));
   }
   Print(",\n    \"rows\": [");
   for (std::size_t i = 0; i < rows.size(); ++i)
     Print(std::string(i ? "," : "") + "\n      {\"arc_cm\": " + FormatDecimals(rows[i].arcCm, 2) +
-          ", \"half_width_cm\": " + FormatDecimals(rows[i].halfWidthCm, 2) + "}");
+          ", \"half_width_cm\": " + FormatDecimals(rows[i].halfWidthCm, 2) +
+          ", \"width_cm\": " + FormatDecimals(2 * rows[i].halfWidthCm, 2) + "}");
   Print("\n    ]\n  }");
 }
 

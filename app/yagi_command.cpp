@@ -200,11 +200,15 @@ int RunYagiCommand(const std::vector<std::string>& args) {
   if (!WriteDiagramFiles(options.png, options.svg,
                          [&] { RenderYagiDiagram(data, KeyPrompt::Omitted); }))
     return 1;
+  // One antenna for everything printed and written: with --tune the tuned,
+  // matched one, else the design.
+  const YagiAntenna antenna = options.tune ? YagiAntenna::Tuned : YagiAntenna::Design;
   const std::string deck = YagiNecDeck(data, diameterMm);
   const std::string& finalDeck = options.tune ? tuning.result.deck : deck;
   if (!options.nec.empty() && !WriteOutputFile(options.nec, finalDeck)) return 1;
-  const std::string title = YagiPlotTitle(data, diameterMm) +
-                            (options.tune ? ", mit NEC-2 abgestimmt und angepasst" : "");
+  const std::string title =
+      YagiPlotTitle(data, diameterMm) +
+      (options.tune ? ", mit NEC-2 abgestimmt und angepasst" : ", Entwurf nach den Regeln");
   std::optional<YagiCurves> curvesKept;
   if (curves && WriteYagiCurves(finalDeck, data.Frequency, title, curvesFiles,
                                 options.necTimeoutSeconds, curvesKept) != 0)
@@ -220,9 +224,9 @@ int RunYagiCommand(const std::vector<std::string>& args) {
     if (!WriteOutputFile(options.boomTemplate, *bytes)) return 1;
   }
   if (options.json) {
-    std::string members = options.tune ? TuningJson(tuning.result) : "";
+    std::string members = options.tune ? TuningJson(tuningRequest, tuning.result) : "";
     if (options.cutList)
-      members += (members.empty() ? "" : ",\n") + CutListJsonMember(cutList, diameterMm);
+      members += (members.empty() ? "" : ",\n") + CutListJsonMember(cutList, diameterMm, antenna);
     PrintJson(data, members);
   } else if (options.csv) {
     // One table per CSV: the cut list's in place of the design's.
@@ -233,10 +237,12 @@ int RunYagiCommand(const std::vector<std::string>& args) {
   } else {
     PrintText(data);
     if (options.tune) Print(TuningText(tuningRequest, tuning.result));
-    if (options.cutList) PrintCutListText(cutList, diameterMm);
+    if (options.cutList) PrintCutListText(cutList, diameterMm, antenna);
   }
-  int status =
-      options.simulate ? RunYagiSimulation(deck, diameterMm, options.necTimeoutSeconds) : 0;
+  // The antenna printed and written is the one simulated.
+  int status = options.simulate
+                   ? RunYagiSimulation(finalDeck, antenna, diameterMm, options.necTimeoutSeconds)
+                   : 0;
   // The sheet below everything printed.
   if (status == 0 && options.plotOnTerminal && curvesKept)
     status = ShowYagiPlotOnTerminal(*curvesKept, title);

@@ -11,7 +11,8 @@
 
 namespace antcalc {
 
-int RunYagiSimulation(const std::string& deck, double elementDiameterMm, int timeoutSeconds) {
+int RunYagiSimulation(const std::string& deck, YagiAntenna antenna, double elementDiameterMm,
+                      int timeoutSeconds) {
   // What is printed already shows while nec2c runs, and is not lost to a
   // signal that ends the program.
   std::fflush(stdout);
@@ -22,11 +23,14 @@ int RunYagiSimulation(const std::string& deck, double elementDiameterMm, int tim
     return 1;
   }
   const std::vector<NecPoint> points = ReadNecOutput(run.output, deck);
-  if (points.size() != static_cast<std::size_t>(kNecSweepSteps)) {
+  // The design's deck sweeps ±2 %, the tuned one ±3 %: as many points as
+  // the deck asks for.
+  const std::size_t steps = DeckFrequencies(deck).size();
+  if (steps == 0 || points.size() != steps) {
     PrintErrorLine("nec2c hat das Modell nicht berechnet (Ausgabe unvollständig)");
     return 1;
   }
-  const NecPoint& centre = points[kNecSweepSteps / 2];
+  const NecPoint& centre = points[steps / 2];
   for (const NecPoint* p : {&points.front(), &centre, &points.back()}) {
     if (!std::isfinite(p->resistance) || !std::isfinite(p->reactance) ||
         !std::isfinite(p->forwardGainDbi) || !std::isfinite(p->backwardGainDbi)) {
@@ -36,8 +40,9 @@ int RunYagiSimulation(const std::string& deck, double elementDiameterMm, int tim
   }
   // Thin wires with the digits that tell them apart.
   const int decimals = elementDiameterMm >= 1 ? 1 : elementDiameterMm >= 0.01 ? 3 : 6;
-  Print("\nNEC-2 (nec2c), Freiraum, Elementdurchmesser " +
-        FormatDecimals(elementDiameterMm, decimals) + " mm:\n");
+  Print(std::string("\nNEC-2 (nec2c), ") +
+        (antenna == YagiAntenna::Tuned ? "abgestimmt und angepasst" : "Entwurf nach den Regeln") +
+        ", Freiraum, Elemente " + FormatDecimals(elementDiameterMm, decimals) + " mm:\n");
   Print("bei " + FormatDecimals(centre.frequencyMhz, 3) + " MHz Gewinn vorwärts " +
         FormatDecimals(centre.forwardGainDbi, 2) + " dBi, Vor-Rück-Verhältnis " +
         FormatDecimals(centre.forwardGainDbi - centre.backwardGainDbi, 2) + " dB\n");

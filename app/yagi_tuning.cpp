@@ -457,6 +457,8 @@ TuningOutcome TuneYagi(const TuningRequest& request, const NecRunner& run) {
   r.parasiticFactor = c.parasiticFactor;
   r.radiatorFactor = c.radiatorFactor;
   r.deck = TunedNecDeck(c.tuned, d, line, low, step, kTunedSweepSteps);
+  // A comment that tells the written deck from the design's.
+  r.deck.insert(r.deck.find("\nCE\n") + 1, "CM mit NEC-2 abgestimmt und angepasst\n");
   SetFigures(r, sweep, kTunedSweepSteps / 2, f);
   r.elements = ElementsOf(design, c.tuned, request);
   for (const Miss& m : MissedTargets(request, r)) r.missedTargets.push_back(m.text);

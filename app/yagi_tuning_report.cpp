@@ -45,6 +45,32 @@ std::string JsonEscaped(const std::string& text) {
   return escaped;
 }
 
+// A figure, or null where it has no finite value.
+std::string JsonNumber(double value, int decimals) {
+  return std::isfinite(value) ? FormatDecimals(value, decimals) : std::string("null");
+}
+
+// Where the SWR crosses a limit below and above F; null beyond the sweep.
+std::string BandJson(const SwrBand& band) {
+  const auto edge = [](const std::optional<double>& mhz) {
+    return mhz ? JsonNumber(*mhz, 3) : std::string("null");
+  };
+  return "{\"low_mhz\": " + edge(band.lowMhz) + ", \"high_mhz\": " + edge(band.highMhz) + "}";
+}
+
+const char* MountJson(const TuningRequest& request) {
+  if (!(request.boomDiameterMm > 0)) return "null";
+  switch (request.mount) {
+    case BoomMount::ThroughBonded:
+      return "\"through_bonded\"";
+    case BoomMount::ThroughInsulated:
+      return "\"through_insulated\"";
+    case BoomMount::InsulatedAbove:
+      break;
+  }
+  return "\"insulated_above\"";
+}
+
 std::string Signed(double mm) {
   return (mm > 0 ? "+" : mm < 0 ? "-" : " ") + FormatFixed(std::fabs(mm), 4, 1);
 }
@@ -106,8 +132,14 @@ std::string TuningText(const TuningRequest& request, const TuningResult& r) {
   return text;
 }
 
-std::string TuningJson(const TuningResult& r) {
-  std::string json = "  \"tuned\": {\n    \"elements\": [";
+std::string TuningJson(const TuningRequest& request, const TuningResult& r) {
+  // The tubes, the boom and its mount as the text's heading names them.
+  std::string json =
+      "  \"tuned\": {\n    \"element_diameter_mm\": " + FormatShortest(request.elementDiameterMm) +
+      ",\n    \"boom_diameter_mm\": " +
+      (request.boomDiameterMm > 0 ? FormatShortest(request.boomDiameterMm) : "null") +
+      ",\n    \"boom_mount\": " + MountJson(request) +
+      ",\n    \"overhang_mm\": " + FormatShortest(request.overhangMm) + ",\n    \"elements\": [";
   bool first = true;
   for (const TunedElement& e : r.elements) {
     json += std::string(first ? "" : ",") + "\n      {\"name\": \"" + e.name +
@@ -144,7 +176,11 @@ std::string TuningJson(const TuningResult& r) {
           ", \"front_to_back_db\": " + FormatDecimals(r.centre.frontToBackDb, 2) +
           ", \"r_ohm\": " + FormatDecimals(r.centre.resistance, 2) +
           ", \"x_ohm\": " + FormatDecimals(r.centre.reactance, 2) +
-          ", \"swr\": " + FormatDecimals(r.centre.swr, 3) + "},\n    \"missed_targets\": [";
+          ", \"swr\": " + FormatDecimals(r.centre.swr, 3) + "}" +
+          ",\n    \"swr_1_5\": " + BandJson(r.swr15) + ",\n    \"swr_2_0\": " + BandJson(r.swr20) +
+          ",\n    \"best_gain_dbi\": " + JsonNumber(r.bestGainDbi, 2) +
+          ",\n    \"design_best_gain_dbi\": " + JsonNumber(r.untunedBestGainDbi, 2) +
+          ",\n    \"missed_targets\": [";
   for (std::size_t i = 0; i < r.missedTargets.size(); ++i)
     json += (i ? ", \"" : "\"") + JsonEscaped(r.missedTargets[i]) + "\"";
   json += "]\n  }";

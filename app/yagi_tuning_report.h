@@ -10,7 +10,8 @@ namespace antcalc {
 
 std::string TuningText(const TuningRequest& request, const TuningResult& result);
 
-// `"tuned": {…}` without a comma before it, indented for the top level.
-std::string TuningJson(const TuningResult& result);
+// `"tuned": {…}` without a comma before it, indented for the top level:
+// every figure of the text, a crossing beyond the sweep as null.
+std::string TuningJson(const TuningRequest& request, const TuningResult& result);
 
 }  // namespace antcalc

@@ -74,6 +74,7 @@ dish 1 1 1296 7|ein Wert zu viel: „7“ – antcalc dish --help zeigt den Aufr
 dish -- 1 1 1296 --csv|ein Wert zu viel: „--csv“
 yagi 145 10 --csv --json|--csv und --json schließen einander aus
 yagi 145 10 --simulate --json|--simulate schreibt Text
+yagi 145 10 --tune --csv|--tune mit --csv braucht --cut-list: CSV hält nur die Zuschnittliste
 yagi 145 10 --nec-timeout 0|--nec-timeout braucht Sekunden von 1 bis 86400, nicht „0“
 yagi 145 10 --element-diameter=x|--element-diameter braucht Millimeter wie 10.5, nicht „x“
 yagi 145 10 --element-diameter 300|NEC-2 erlaubt hier höchstens 21.1 mm: --element-diameter 300

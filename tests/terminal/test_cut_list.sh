@@ -14,7 +14,7 @@ cd "$WORK" || exit 1
 "$BIN" yagi 145 10 --cut-list --boom-overhang=25 --csv >csv || fail "csv: status $?"
 "$BIN" yagi 145 10 --cut-list --boom-overhang 25 --json >json || fail "json: status $?"
 "$BIN" yagi 145 10 --json >design.json || fail "design json: status $?"
-grep -q "^Zuschnittliste: Rohr 10.3 mm, Boom 5299.5 mm lang (je 25.0 mm Überstand)" text ||
+[[ $(grep -A1 "^Zuschnittliste" text) == "Zuschnittliste, Entwurf nach den Regeln: Rohr 10.3 mm,"$'\n'"Boom 5299.5 mm lang (je 25.0 mm Überstand)" ]] ||
   fail "no head: $(grep Zuschnitt text)"
 grep -q "^Element      Länge   Position auf dem Boom   Bohrung" text || fail "no column heads"
 grep -q "Befestigung der Rohrdurchmesser" text || fail "the hole's reason is not said"
@@ -142,6 +142,24 @@ d = json.load(sys.stdin)
 assert d["cut_list"]["mount"] == "above_boom", d["cut_list"]["mount"]
 assert all(e["hole_diameter_mm"] is None for e in d["cut_list"]["elements"] + d["tuned"]["elements"])
 ' || fail "above the boom, a hole in the JSON"
+  # The cut list as CSV with --tune: the tuned lengths, as the JSON's.
+  bonded=(yagi 145 6 --tune --cut-list --boom-diameter 20 --boom-mount through-bonded)
+  "$BIN" "${bonded[@]}" --csv >tuned.csv || fail "--tune --csv --cut-list: status $?"
+  "$BIN" "${bonded[@]}" --json >tuned.json || fail "--tune --json --cut-list: status $?"
+  python3 - tuned.csv tuned.json <<'PY' || fail "--tune: the cut list's CSV is not the JSON's"
+import csv, json, sys
+rows = list(csv.DictReader(open(sys.argv[1])))
+doc = json.load(open(sys.argv[2]))
+cut, tuned = doc["cut_list"], doc["tuned"]["elements"]
+assert cut["antenna"] == "tuned", cut["antenna"]
+assert len(rows) == len(tuned) == 6, rows
+for row, e, t in zip(rows, cut["elements"], tuned):
+    assert row["element"] == e["name"] == t["name"], (row, e, t)
+    for key in ("cut_length_mm", "position_mm", "hole_diameter_mm"):
+        assert float(row[key]) == e[key], (key, row, e)
+    assert e["cut_length_mm"] == t["cut_length_mm"] and e["position_mm"] == t["position_mm"], (e, t)
+    assert float(row["boom_length_mm"]) == cut["boom_length_mm"], row
+PY
   # cairo draws a hole's circle as a stroked path of curves.
   holes=$(grep -o '<path [^>]*' above.svg | grep 'fill:none' | grep -c ' C ')
   [[ $holes == 0 ]] || fail "above the boom, the template draws $holes holes"

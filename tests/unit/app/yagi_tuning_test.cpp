@@ -6,6 +6,7 @@
 #include <cmath>
 #include <complex>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -204,6 +205,36 @@ TEST(YagiTuning, LiveTunedDeckIsMatchedAndReproducible) {
     EXPECT_DOUBLE_EQ(centre.forwardGainDbi, r.centre.gainDbi);
     EXPECT_LE(StandingWaveRatio(centre.resistance, centre.reactance), 1.2);
   }
+}
+
+// The JSON holds what the text says where the nec2c runs cannot show it:
+// no match, a crossing beyond the sweep (the text's "jenseits"), a figure
+// without a finite value.
+TEST(YagiTuning, JsonSaysWhatTheTextSaysOfEdgeCases) {
+  const YagiData design = test::Computed(145, 6);
+  const TuningRequest request{design, 10, 0, BoomMount::InsulatedAbove, 30};
+  const TuningOutcome outcome = TuneYagi(request, ModelRunner(design));
+  ASSERT_TRUE(outcome.ok);
+  TuningResult r = outcome.result;
+  r.match = MatchKind::None;
+  r.hairpinMatched = false;
+  r.swr15 = {std::nullopt, 145.5};
+  r.swr20 = {143.25, std::nullopt};
+  r.untunedBestGainDbi = std::nan("");
+  const std::string text = TuningText(request, r);
+  EXPECT_NE(text.find("SWR 1.5 unten bei (jenseits -3 %), oben bei 145.500 MHz"), std::string::npos)
+      << text;
+  const std::string json = TuningJson(request, r);
+  for (const char* member :
+       {"\"element_diameter_mm\": 10,", "\"boom_diameter_mm\": null,", "\"boom_mount\": null,",
+        "\"overhang_mm\": 30,", "\"match\": {\"kind\": \"none\"}",
+        "\"swr_1_5\": {\"low_mhz\": null, \"high_mhz\": 145.500}",
+        "\"swr_2_0\": {\"low_mhz\": 143.250, \"high_mhz\": null}",
+        "\"design_best_gain_dbi\": null"})
+    EXPECT_NE(json.find(member), std::string::npos) << member << "\n" << json;
+  char best[64];
+  std::snprintf(best, sizeof best, "\"best_gain_dbi\": %.2f,", r.bestGainDbi);
+  EXPECT_NE(json.find(best), std::string::npos) << json;
 }
 
 }  // namespace

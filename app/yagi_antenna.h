@@ -1,0 +1,10 @@
+// Which antenna a block of figures is for: the design by the construction
+// rules, or the one --tune tuned with nec2c and matched to 50 ohms. Each
+// output says which, so that the two are never taken for one another.
+#pragma once
+
+namespace antcalc {
+
+enum class YagiAntenna { Design, Tuned };
+
+}  // namespace antcalc

@@ -1,0 +1,65 @@
+# One antenna in every output of a run: the design's deck without --tune,
+# the tuned, matched deck with it. The simulation, the cut list, the deck
+# written, the sweep and pattern CSVs and the plot sheet agree with each
+# other and name the antenna; with --tune the simulation's figures are the
+# tuned report's. Needs the real nec2c (skipped without it).
+BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
+set -u
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+export LC_ALL=C.UTF-8
+unset LANG LANGUAGE
+if ! command -v nec2c >/dev/null; then
+  echo "SKIP: nec2c is not installed; --simulate and --tune left out"
+  exit 0
+fi
+cd "$WORK" || exit 1
+
+# options|the antenna's name in the simulation's heading|in the cut list's|
+# in the sheet's title|the deck's comment (grep -c)
+cases=(
+  "|Entwurf nach den Regeln|Entwurf nach den Regeln|Entwurf nach den Regeln|0"
+  "--tune|abgestimmt und angepasst|mit NEC-2 abgestimmt|mit NEC-2 abgestimmt und angepasst|1"
+  "--tune --boom-diameter 20 --boom-mount through-bonded|abgestimmt und angepasst|mit NEC-2 abgestimmt|mit NEC-2 abgestimmt und angepasst|1"
+)
+for case in "${cases[@]}"; do
+  IFS='|' read -r options simulated cut title comments <<<"$case"
+  # shellcheck disable=SC2086  # the options are words
+  "$BIN" yagi 145 6 $options --simulate --cut-list --nec deck.nec --sweep-csv sweep.csv \
+    --pattern-csv pattern.csv --plot sheet.pdf >text 2>err || fail "$options: status $?, $(cat err)"
+  grep -qxF "NEC-2 (nec2c), $simulated, Freiraum, Elemente 10.3 mm:" text ||
+    fail "$options: the simulation does not say '$simulated': $(grep -F 'NEC-2 (nec2c)' text)"
+  grep -qxF "Zuschnittliste, $cut: Rohr 10.3 mm," text ||
+    fail "$options: the cut list does not say '$cut': $(grep Zuschnitt text)"
+  [[ $(grep -c '^CM mit NEC-2 abgestimmt und angepasst$' deck.nec) == "$comments" ]] ||
+    fail "$options: the deck's comments: $(grep ^CM deck.nec)"
+  pdftotext -raw sheet.pdf sheet.txt || fail "$options: pdftotext"
+  python3 - "$options" "$title" text sweep.csv pattern.csv sheet.txt <<'PY' || fail "$options: the outputs disagree"
+import csv, re, sys
+options, title, text, sweep, pattern, sheet = sys.argv[1], sys.argv[2], *(open(f).read() for f in sys.argv[3:])
+simulation = text[text.index("\nNEC-2 (nec2c), "):]
+gain, fb = re.search(r"bei 145\.000 MHz Gewinn vorwärts (\S+) dBi, Vor-Rück-Verhältnis (\S+) dB", simulation).groups()
+z = re.search(r"^145\.000 MHz: Z = (\S+) ([+-]) j(\S+) Ohm, SWR (\S+) an 50 Ohm$", simulation, re.M)
+r, sign, x, swr = z.groups()
+x = ("-" if sign == "-" else "") + x
+# The sweep CSV at 145 MHz: the same antenna, the same figures.
+row = next(row for row in csv.DictReader(sweep.splitlines()) if float(row["frequency_mhz"]) == 145)
+assert f"{float(row['gain_dbi']):.2f}" == gain and f"{float(row['front_to_back_db']):.2f}" == fb, (row, gain, fb)
+assert f"{float(row['r_ohm']):.1f}" == r and f"{abs(float(row['x_ohm'])):.1f}" == x.lstrip("-"), (row, r, x)
+assert f"{float(row['swr']):.2f}" == swr, (row, swr)
+# The pattern CSV's forward gain is the simulation's.
+ahead = next(csv.DictReader(pattern.splitlines()))
+assert float(ahead["angle_deg"]) == 0 and f"{float(ahead['e_plane_dbi']):.2f}" == gain, (ahead, gain)
+# The sheet's title names the antenna; its figures are the simulation's.
+first = sheet.splitlines()[0]
+assert first.endswith(", " + title), (first, title)
+assert f"Gewinn {gain} dBi" in sheet and f"SWR {swr}" in sheet, (sheet[:300], gain, swr)
+if "--tune" in options:
+    # The tuned report's figures at F are the simulation's.
+    report = text[text.index("NEC-2 abgestimmt und angepasst, bei"):text.index("\nNEC-2 (nec2c), ")]
+    assert f"Gewinn vorwärts {gain} dBi, Vor-Rück-Verhältnis {fb} dB" in report, (report, gain, fb)
+    assert f"Z = {r} {sign} j{x.lstrip('-')} Ohm, SWR {swr} an 50 Ohm" in report, (report, r, x, swr)
+PY
+done
+echo "ok"
