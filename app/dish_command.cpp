@@ -6,6 +6,7 @@
 #include "app/cairo_library.h"
 #include "app/command_options.h"
 #include "app/diagram_files.h"
+#include "app/dish_ranges.h"
 #include "app/dish_feed_output.h"
 #include "app/dish_template.h"
 #include "app/gore_output.h"
@@ -92,6 +93,10 @@ int RunDishCommand(const std::vector<std::string>& args) {
       RealArgument(typed[2], "Frequenz", [&](double f) { return CheckFrequency(f, *diameter); });
   if (!frequency) return kStatusRefused;
   if (!CheckDishOptions(options, *diameter)) return kStatusRefused;
+  if (!CheckDishRanges(*diameter, *focal, *frequency, typed) ||
+      !CheckDishFeedRanges(options, *diameter, *frequency))
+    return kStatusRefused;
+  WarnDishRanges(options, *diameter, *focal, *frequency);
   ParabolaData data;
   data.Diameter = *diameter;
   data.FocalLength = *focal;

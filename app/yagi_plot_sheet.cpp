@@ -254,7 +254,7 @@ void DrawSheet(cairo_t* cr, const YagiCurves& curves, const std::string& title) 
        "NEC-2 (nec2c), Freiraum, bei " + FormatDecimals(centre.frequencyMhz, 3) + " MHz: Gewinn " +
            FormatDecimals(centre.gainDbi, 2) + " dBi, Vor-Rück-Verhältnis " +
            FormatDecimals(centre.frontToBackDb, 2) + " dB, Z = " +
-           FormatDecimals(centre.resistance, 1) + (centre.reactance < 0 ? " - j" : " + j") +
+           FormatDecimals(centre.resistance, 1) + (FormatDecimals(centre.reactance, 1)[0] == '-' ? " - j" : " + j") +
            FormatDecimals(std::abs(centre.reactance), 1) + " Ω, SWR " +
            FormatDecimals(centre.swr, 2));
   double peak = -INFINITY;
