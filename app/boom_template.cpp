@@ -79,11 +79,11 @@ double DrawTitle(cairo_t* cr, const YagiData& data, const CutList& list, double 
                FormatShortest(list.overhangMm) + " mm Überstand; Maße vom hinteren Ende");
   const double hole = list.elements.empty() ? 0 : list.elements.front().holeMm;
   const std::string sleeve = "Isolierhülse " + FormatShortest(kSleeveWallMm) + " mm Wand";
-  std::string why = list.mount != ElementMount::ThroughBoom
-                        ? "Rohrdurchmesser: Befestigung nicht angegeben"
-                    : list.sleevedElements
-                        ? "Rohr " + DiameterText(elementDiameterMm) + " mm in " + sleeve
-                        : "Rohr " + DiameterText(elementDiameterMm) + " mm + 0.5 mm Spiel, aufgerundet";
+  std::string why =
+      list.mount != ElementMount::ThroughBoom ? "Rohrdurchmesser: Befestigung nicht angegeben"
+      : list.sleevedElements
+          ? "Rohr " + DiameterText(elementDiameterMm) + " mm in " + sleeve
+          : "Rohr " + DiameterText(elementDiameterMm) + " mm + 0.5 mm Spiel, aufgerundet";
   // The split radiator's wider hole, where only it is sleeved.
   if (list.sleevedRadiator && !list.sleevedElements && list.elements.size() > 1)
     why += "; S " + DiameterText(list.elements[1].holeMm) + " mm in " + sleeve;

@@ -77,16 +77,14 @@ void WarnDishRanges(const CommandOptions& options, double diameter, double focal
          Short(kRoughDishWavelengths) + " λ rechnen die Formeln grob");
   const double ratio = focal / diameter;
   if (ratio < kDeepFocalRatio)
-    warn("f/D unter " + Short(kDeepFocalRatio) +
-         ": den Rand erreicht kein cos^n-Strahler");
+    warn("f/D unter " + Short(kDeepFocalRatio) + ": den Rand erreicht kein cos^n-Strahler");
   else if (ratio > kFlatFocalRatio)
     warn("f/D über " + Short(kFlatFocalRatio) + ": der beste Strahler liegt jenseits n = 30");
   if (options.feedDiameterMm && *options.feedDiameterMm > diameter * 250)
     warn("--feed-diameter über D/4: Abschattung nur grob gerechnet");
   const double sixteenthMm = WavelengthMm(frequency) / 16;
   if (options.surfaceRmsMm && *options.surfaceRmsMm > sixteenthMm)
-    warn("--surface-rms über λ/16 (" + FormatDecimals(sixteenthMm, 2) +
-         " mm): Ruze gilt nur grob");
+    warn("--surface-rms über λ/16 (" + FormatDecimals(sixteenthMm, 2) + " mm): Ruze gilt nur grob");
 }
 
 }  // namespace antcalc

@@ -13,7 +13,7 @@ namespace antcalc {
 
 // A diameter at least this many wavelengths across focuses at all; below
 // the rough limit the aperture formulas are only rough.
-inline constexpr double kLeastDishWavelengths = 2, kRoughDishWavelengths = 10;
+inline constexpr double kLeastDishWavelengths = 2, kRoughDishWavelengths = 4;
 // f/D from a deep bowl whose rim lies 136 degrees off the axis to a plate
 // whose focus lies three diameters away.
 inline constexpr double kLeastFocalRatio = 0.1, kMostFocalRatio = 3;
@@ -30,7 +30,6 @@ bool CheckDishRanges(double diameter, double focal, double frequency,
 // The same for the feed's and the surface's options.
 bool CheckDishFeedRanges(const CommandOptions& options, double diameter, double frequency);
 // The lines of "Hinweis" for what the models treat only roughly.
-void WarnDishRanges(const CommandOptions& options, double diameter, double focal,
-                    double frequency);
+void WarnDishRanges(const CommandOptions& options, double diameter, double focal, double frequency);
 
 }  // namespace antcalc

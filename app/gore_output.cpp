@@ -30,9 +30,9 @@ void PrintGoreText(const ParabolaData& data, const GoreRequest& request) {
   // A count beyond the most allowed is no recommendation: it is said so.
   const int recommended = RecommendedGoreCount(data);
   Print("\n" + std::to_string(request.count) + " flache Segmente" +
-        (recommended <= kMostGores ? ", empfohlen mindestens " + std::to_string(recommended)
-                                   : "; für λ/16 wären mehr als " + std::to_string(kMostGores) +
-                                         " nötig") +
+        (recommended <= kMostGores
+             ? ", empfohlen mindestens " + std::to_string(recommended)
+             : "; für λ/16 wären mehr als " + std::to_string(kMostGores) + " nötig") +
         ".\n");
   Print("Der flache Rand steht " + FormatDecimals(10 * GoreEdgeErrorCm(data, request.count), 1) +
         " mm neben der Fläche, erlaubt sind λ/16 = " +

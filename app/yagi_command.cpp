@@ -135,8 +135,8 @@ int RunYagiCommand(const std::vector<std::string>& args) {
                                  ? ElementMount::AboveBoom
                                  : ElementMount::ThroughBoom;
   const bool sleevedElements = options.boomMount == BoomMount::ThroughInsulated;
-  CutList cutList = MakeCutList(
-      data, {diameterMm, options.boomOverhangMm, mount, {}, {}, true, sleevedElements});
+  CutList cutList =
+      MakeCutList(data, {diameterMm, options.boomOverhangMm, mount, {}, {}, true, sleevedElements});
   const Paper paper = options.letterPaper ? Paper::Letter : Paper::A4;
   const bool drawsBoom = !options.boomTemplate.empty();
   if (drawsBoom && TemplateFormatOf(options.boomTemplate) == TemplateFormat::Pdf) {

@@ -21,8 +21,8 @@ bool CheckBoomHoles(const CommandOptions& options, double elementDiameterMm) {
   if (!options.tune || options.boomMount == BoomMount::InsulatedAbove ||
       !(options.boomDiameterMm > 0))
     return true;
-  const double parasitic = ThroughBoomHoleMm(
-      elementDiameterMm, options.boomMount == BoomMount::ThroughInsulated);
+  const double parasitic =
+      ThroughBoomHoleMm(elementDiameterMm, options.boomMount == BoomMount::ThroughInsulated);
   const double radiator = ThroughBoomHoleMm(elementDiameterMm, true);
   const double largest = options.boomDiameterMm * kLargestHoleOfBoom;
   const double widest = std::max(parasitic, radiator);

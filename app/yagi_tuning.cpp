@@ -165,9 +165,13 @@ std::vector<TunedElement> ElementsOf(const YagiData& design, const YagiData& tun
   const BoomMount radiatorMount =
       request.mount == BoomMount::ThroughBonded ? BoomMount::ThroughInsulated : request.mount;
   // Places and holes from the cut list, so that both tables agree.
-  const CutList places = MakeCutList(
-      design, {request.elementDiameterMm, request.overhangMm, request.holes, {}, {}, true,
-               request.mount == BoomMount::ThroughInsulated});
+  const CutList places = MakeCutList(design, {request.elementDiameterMm,
+                                              request.overhangMm,
+                                              request.holes,
+                                              {},
+                                              {},
+                                              true,
+                                              request.mount == BoomMount::ThroughInsulated});
   std::vector<TunedElement> elements;
   const auto add = [&](const std::string& name, double designCm, double tunedCm, BoomMount mount) {
     const CutElement& place = places.elements[elements.size()];
@@ -401,9 +405,10 @@ TuningOutcome TuneYagi(const TuningRequest& request, const NecRunner& run) {
   const std::vector<NecPoint> bare = nec.At(rounded);
   if (nec.failed) return failed();
   // Through the boom the hairpin spans it, to the radiator's ends outside.
-  const double leastSpacingMm = request.mount != BoomMount::InsulatedAbove && request.boomDiameterMm > 0
-                                    ? HairpinSpacingAcrossBoomMm(request.boomDiameterMm)
-                                    : 0;
+  const double leastSpacingMm =
+      request.mount != BoomMount::InsulatedAbove && request.boomDiameterMm > 0
+          ? HairpinSpacingAcrossBoomMm(request.boomDiameterMm)
+          : 0;
   for (std::size_t i = 0; i < candidates.size(); ++i)
     SetMatch(candidates[i], bare[i], f, leastSpacingMm);
   // A match whose radiator strays beyond 6 % is compared only where every

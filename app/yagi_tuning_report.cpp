@@ -9,8 +9,8 @@ namespace antcalc {
 namespace {
 
 std::string Impedance(double r, double x) {
-  return FormatDecimals(r, 1) + (FormatDecimals(x, 1)[0] == '-' ? " - j" : " + j") + FormatDecimals(std::fabs(x), 1) +
-         " Ohm";
+  return FormatDecimals(r, 1) + (FormatDecimals(x, 1)[0] == '-' ? " - j" : " + j") +
+         FormatDecimals(std::fabs(x), 1) + " Ohm";
 }
 
 std::string Band(const SwrBand& band, double limit) {
@@ -96,7 +96,8 @@ std::string TuningText(const TuningRequest& request, const TuningResult& r) {
     text += "Strahler isoliert durch den Boom: Isolierhülse (" + FormatShortest(kSleeveWallMm) +
             " mm Wand), Bohrung " + FormatDecimals(r.elements[1].holeMm, 1) + " mm;\n";
     text += r.hairpinMatched ? "die Haarnadel greift außen an seinen Enden an, Abstand mindestens "
-                               "Boom + " + FormatShortest(2 * kHairpinClampMm) + " mm.\n"
+                               "Boom + " +
+                                   FormatShortest(2 * kHairpinClampMm) + " mm.\n"
                              : std::string("Kabel und Anpassung an seinen Enden, außen am Boom.\n");
   }
   text += "\nNEC-2 abgestimmt und angepasst, bei " + FormatDecimals(r.centre.frequencyMhz, 3) +

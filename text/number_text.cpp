@@ -159,8 +159,7 @@ std::string FormatFixed(double value, int width, int decimals) {
 
 std::string FormatDecimals(double value, int decimals) {
   std::string text = FormatFixed(value, 0, decimals);
-  if (text.size() > 1 && text[0] == '-' &&
-      text.find_first_not_of("0.", 1) == std::string::npos)
+  if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
     text.erase(0, 1);
   return text;
 }

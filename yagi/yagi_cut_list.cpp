@@ -16,7 +16,11 @@ double ThroughBoomHoleMm(double tubeMm, bool sleeved) {
 
 CutList MakeCutList(const YagiData& data, const CutListInput& input) {
   const bool through = input.mount == ElementMount::ThroughBoom;
-  CutList list{input.overhangMm, 0, input.mount, {}, through && input.sleevedRadiator,
+  CutList list{input.overhangMm,
+               0,
+               input.mount,
+               {},
+               through && input.sleevedRadiator,
                through && input.sleevedElements};
   // The design's lengths and spacings in cm: the reflector first, each
   // further element's spacing from the one behind it.

@@ -56,7 +56,7 @@ struct CutList {
   double overhangMm;
   double boomLengthMm;  // overhang + the design's boom length + overhang, to 0.5 mm
   ElementMount mount;
-  std::vector<CutElement> elements;  // from the reflector forwards
+  std::vector<CutElement> elements;                       // from the reflector forwards
   bool sleevedRadiator = false, sleevedElements = false;  // as in the input
 };
 

@@ -131,27 +131,31 @@ TEST(YagiTuning, ReportLinesFitEightyColumns) {
 }
 
 // The tuning table's places and holes are the cut list's: a tube of
-// 10.33 mm takes a hole of 10.9 mm (10.83 rounded up), places to 0.5 mm
-// from the given overhang.
+// 10.33 mm takes a hole of 10.9 mm (10.83 rounded up), in its insulating
+// sleeve 13.4 mm (13.33), the split radiator through the boom always in a
+// sleeve; places to 0.5 mm from the given overhang.
 TEST(YagiTuning, PlacesAndHolesAreTheCutLists) {
   const YagiData design = test::Computed(145, 10);
   const struct {
     BoomMount mount;
     ElementMount holes;
-    double holeMm;  // through the boom with play, the tube alone, none above it
-  } cases[] = {{BoomMount::ThroughInsulated, ElementMount::ThroughBoom, 10.9},
-               {BoomMount::InsulatedAbove, ElementMount::Unknown, 10.4},
-               {BoomMount::InsulatedAbove, ElementMount::AboveBoom, 0}};
+    double holeMm, radiatorHoleMm;  // through the boom, the tube alone, none above it
+  } cases[] = {{BoomMount::ThroughInsulated, ElementMount::ThroughBoom, 13.4, 13.4},
+               {BoomMount::ThroughBonded, ElementMount::ThroughBoom, 10.9, 13.4},
+               {BoomMount::InsulatedAbove, ElementMount::Unknown, 10.4, 10.4},
+               {BoomMount::InsulatedAbove, ElementMount::AboveBoom, 0, 0}};
   for (const auto& c : cases) {
     const TuningOutcome outcome =
         TuneYagi({design, 10.33, 25, c.mount, 42.3, c.holes}, ModelRunner(design));
     ASSERT_TRUE(outcome.ok);
-    const CutList list = MakeCutList(design, {10.33, 42.3, c.holes, {}, {}});
+    const CutList list = MakeCutList(
+        design, {10.33, 42.3, c.holes, {}, {}, true, c.mount == BoomMount::ThroughInsulated});
     ASSERT_EQ(outcome.result.elements.size(), list.elements.size());
     for (std::size_t i = 0; i < list.elements.size(); ++i) {
       EXPECT_DOUBLE_EQ(outcome.result.elements[i].positionMm, list.elements[i].positionMm) << i;
       EXPECT_DOUBLE_EQ(outcome.result.elements[i].holeMm, list.elements[i].holeMm) << i;
-      EXPECT_DOUBLE_EQ(outcome.result.elements[i].holeMm, c.holeMm) << i;
+      EXPECT_DOUBLE_EQ(outcome.result.elements[i].holeMm, i == 1 ? c.radiatorHoleMm : c.holeMm)
+          << i;
     }
     EXPECT_DOUBLE_EQ(outcome.result.elements[0].positionMm, 42.5);
   }
