@@ -35,8 +35,7 @@ bool CheckDishRanges(double diameter, double focal, double frequency,
   }
   const double lowest = kLeastDishWavelengths * 299.792458 / diameter;
   if (!(frequency >= lowest)) {
-    PrintErrorLine("unter " + Short(kLeastDishWavelengths) +
-                       " λ Durchmesser bündelt kein Spiegel (ab " +
+    PrintErrorLine("unter " + Short(kLeastDishWavelengths) + " λ bündelt kein Spiegel (ab " +
                        FormatDecimals(std::ceil(lowest * 10) / 10, 1) + " MHz): Frequenz ",
                    typed[2]);
     return false;

@@ -25,7 +25,8 @@ dish 1 1e9 1296|f/D muss von 0.1 bis 3 reichen (0.1 bis 3 m): Brennweite 1e9
 dish 1 1e300 1296|f/D muss von 0.1 bis 3 reichen (0.1 bis 3 m): Brennweite 1e300
 dish 1 0.01 1296|f/D muss von 0.1 bis 3 reichen (0.1 bis 3 m): Brennweite 0.01
 dish 1 100 1296|f/D muss von 0.1 bis 3 reichen (0.1 bis 3 m): Brennweite 100
-dish 1 0.4 500|unter 2 λ Durchmesser bündelt kein Spiegel (ab 599.6 MHz): Frequenz 500
+dish 1 0.4 500|unter 2 λ bündelt kein Spiegel (ab 599.6 MHz): Frequenz 500
+dish 0.34 0.12 1296.0000001|unter 2 λ bündelt kein Spiegel (ab 1763.5 MHz): Frequenz 1296.0000001
 dish 0.3 0.12 200000|die Tiefen in 0.1 mm tragen bis 100000 MHz: Frequenz 200000
 dish 1 0.4 10000 --surface-rms 100|--surface-rms 100 mm: über λ/4 = 7.49 mm bündelt er nicht mehr
 dish 1 0.4 10000 --feed-diameter 999|--feed-diameter 999 mm: über D/2 (500 mm), er verdeckt den Spiegel
