@@ -72,8 +72,7 @@ void WarnDishRanges(const CommandOptions& options, double diameter, double focal
   const auto warn = [](const std::string& text) { PrintErrorLine("Hinweis: " + text); };
   const double wavelengths = diameter * 1000 / WavelengthMm(frequency);
   if (wavelengths < kRoughDishWavelengths)
-    warn("Spiegel nur " + FormatDecimals(wavelengths, 1) + " λ breit, unter " +
-         Short(kRoughDishWavelengths) + " λ rechnen die Formeln grob");
+    warn("Spiegel nur " + FormatDecimals(wavelengths, 1) + " λ breit, da rechnen die Formeln grob");
   const double ratio = focal / diameter;
   if (ratio < kDeepFocalRatio)
     warn("f/D unter " + Short(kDeepFocalRatio) + ": den Rand erreicht kein cos^n-Strahler");

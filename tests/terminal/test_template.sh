@@ -144,7 +144,7 @@ for today in "$(date -u +%Y%m%d)" "$(date +%Y%m%d)"; do
 done
 
 # A template of hundreds of pages is refused before anything is written.
-"$BIN" dish 100 40 10 --template huge.pdf >/dev/null 2>err
+"$BIN" dish 100 40 40 --template huge.pdf >/dev/null 2>err
 [[ $? == 2 && ! -e huge.pdf ]] || fail "a template of a 100 m dish was not refused"
 grep -q "über 100 Seiten" err || fail "no reason given: $(cat err)"
 

@@ -45,12 +45,19 @@ while IFS='|' read -r args expected; do
     fail "$args: '$(cat err)', expected 'antcalc: Hinweis: $expected'"
   (($(wc -L <err) <= 80)) || fail "$args: a line of $(wc -L <err) columns"
 done <<'TABLE'
-dish 1 0.4 720|Spiegel nur 2.4 λ breit, unter 4 λ rechnen die Formeln grob
+dish 1 0.4 720|Spiegel nur 2.4 λ breit, da rechnen die Formeln grob
 dish 1 0.2 10000 --json|f/D unter 0.25: den Rand erreicht kein cos^n-Strahler
 dish 1 1.4 3000 --csv|f/D über 1.3: der beste Strahler liegt jenseits n = 30
 dish 1 0.4 10000 --feed-diameter 300|--feed-diameter über D/4: Abschattung nur grob gerechnet
 dish 1 0.4 10000 --surface-rms 3|--surface-rms über λ/16 (1.87 mm): Ruze gilt nur grob
 TABLE
+# Under an ASCII locale each line is whole as well.
+for args in "dish 1 0.4 720" "dish 1 0.4 10000 --surface-rms 100" "dish 1 0.4 500"; do
+  # shellcheck disable=SC2086
+  LC_ALL=C "$BIN" $args 2>err >/dev/null
+  [[ $(wc -l <err) == 1 ]] && (($(wc -L <err) <= 80)) && ! grep -q '\.\.\.$' err ||
+    fail "LC_ALL=C $args: '$(cat err)'"
+done
 # A common dish says nothing of the kind.
 "$BIN" dish 1.8 0.72 2320 --feed-diameter 120 --surface-rms 1 >out 2>err || fail "1.8 m: status $?"
 [[ ! -s err ]] || fail "1.8 m at 2320 MHz: '$(cat err)'"
