@@ -96,7 +96,6 @@ int RunDishCommand(const std::vector<std::string>& args) {
   if (!CheckDishRanges(*diameter, *focal, *frequency, typed) ||
       !CheckDishFeedRanges(options, *diameter, *frequency))
     return kStatusRefused;
-  WarnDishRanges(options, *diameter, *focal, *frequency);
   ParabolaData data;
   data.Diameter = *diameter;
   data.FocalLength = *focal;
@@ -106,6 +105,7 @@ int RunDishCommand(const std::vector<std::string>& args) {
   if (options.gores > 0) gores = GoreRequest{options.gores, options.holeDiameterMm};
   const FeedRequest feedRequest{options.feedExponent, options.feedDiameterMm, options.surfaceRmsMm};
   const DishFeed feed = ComputeDishFeed(data, feedRequest);
+  WarnDishRanges(options, *diameter, *focal, *frequency, feed);
   const Paper paper = options.letterPaper ? Paper::Letter : Paper::A4;
   const bool drawsTemplate = !options.templateFile.empty();
   // A template beyond a hundred pages is no rib one cuts by hand.

@@ -25,8 +25,11 @@ std::string Short(double value) {
 
 bool CheckDishRanges(double diameter, double focal, double frequency,
                      const std::vector<std::string>& typed) {
+  // A focal length typed as the bound is taken though its quotient may
+  // miss it in the last digit.
   const double ratio = focal / diameter;
-  if (!(ratio >= kLeastFocalRatio && ratio <= kMostFocalRatio)) {
+  constexpr double kSlack = 1e-12;
+  if (!(ratio >= kLeastFocalRatio * (1 - kSlack) && ratio <= kMostFocalRatio * (1 + kSlack))) {
     PrintErrorLine("f/D muss von " + Short(kLeastFocalRatio) + " bis " + Short(kMostFocalRatio) +
                        " reichen (" + Short(kLeastFocalRatio * diameter) + " bis " +
                        Short(kMostFocalRatio * diameter) + " m): Brennweite ",
@@ -67,17 +70,17 @@ bool CheckDishFeedRanges(const CommandOptions& options, double diameter, double 
   return true;
 }
 
-void WarnDishRanges(const CommandOptions& options, double diameter, double focal,
-                    double frequency) {
+void WarnDishRanges(const CommandOptions& options, double diameter, double focal, double frequency,
+                    const DishFeed& feed) {
   const auto warn = [](const std::string& text) { PrintErrorLine("Hinweis: " + text); };
   const double wavelengths = diameter * 1000 / WavelengthMm(frequency);
   if (wavelengths < kRoughDishWavelengths)
     warn("Spiegel nur " + FormatDecimals(wavelengths, 1) + " λ breit, da rechnen die Formeln grob");
-  const double ratio = focal / diameter;
-  if (ratio < kDeepFocalRatio)
-    warn("f/D unter " + Short(kDeepFocalRatio) + ": den Rand erreicht kein cos^n-Strahler");
-  else if (ratio > kFlatFocalRatio)
-    warn("f/D über " + Short(kFlatFocalRatio) + ": der beste Strahler liegt jenseits n = 30");
+  if (focal / diameter <= kDeepFocalRatio)
+    warn("f/D bis " + Short(kDeepFocalRatio) + ": den Rand erreicht kein cos^n-Strahler");
+  else if (feed.bestExponent >= kFeedExponentGridEnd)
+    warn("der beste Strahler läge über n = " + Short(kFeedExponentGridEnd) +
+         ", jenseits der Suche");
   if (options.feedDiameterMm && *options.feedDiameterMm > diameter * 250)
     warn("--feed-diameter über D/4: Abschattung nur grob gerechnet");
   const double sixteenthMm = WavelengthMm(frequency) / 16;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/command_options.h"
+#include "parabola/dish_feed.h"
 
 namespace antcalc {
 
@@ -17,9 +18,9 @@ inline constexpr double kLeastDishWavelengths = 2, kRoughDishWavelengths = 4;
 // f/D from a deep bowl whose rim lies 136 degrees off the axis to a plate
 // whose focus lies three diameters away.
 inline constexpr double kLeastFocalRatio = 0.1, kMostFocalRatio = 3;
-// Below this f/D the focus lies inside the dish and no cos^n feed reaches
-// the rim; above the rough limit the best feed lies beyond the feed search.
-inline constexpr double kDeepFocalRatio = 0.25, kFlatFocalRatio = 1.3;
+// Up to this f/D the rim lies on or behind the focal plane: no cos^n feed
+// reaches it.
+inline constexpr double kDeepFocalRatio = 0.25;
 // The depth table's tenth of a millimetre stays below half of lambda / 16.
 inline constexpr double kHighestDishMhz = 100000;
 
@@ -29,7 +30,9 @@ bool CheckDishRanges(double diameter, double focal, double frequency,
                      const std::vector<std::string>& typed);
 // The same for the feed's and the surface's options.
 bool CheckDishFeedRanges(const CommandOptions& options, double diameter, double frequency);
-// The lines of "Hinweis" for what the models treat only roughly.
-void WarnDishRanges(const CommandOptions& options, double diameter, double focal, double frequency);
+// The lines of "Hinweis" for what the models treat only roughly; `feed` is
+// the dish's feed as computed, whose best exponent may lie beyond the grid.
+void WarnDishRanges(const CommandOptions& options, double diameter, double focal, double frequency,
+                    const DishFeed& feed);
 
 }  // namespace antcalc

@@ -46,8 +46,10 @@ while IFS='|' read -r args expected; do
   (($(wc -L <err) <= 80)) || fail "$args: a line of $(wc -L <err) columns"
 done <<'TABLE'
 dish 1 0.4 720|Spiegel nur 2.4 λ breit, da rechnen die Formeln grob
-dish 1 0.2 10000 --json|f/D unter 0.25: den Rand erreicht kein cos^n-Strahler
-dish 1 1.4 3000 --csv|f/D über 1.3: der beste Strahler liegt jenseits n = 30
+dish 1 0.2 10000 --json|f/D bis 0.25: den Rand erreicht kein cos^n-Strahler
+dish 3 0.3 10000|f/D bis 0.25: den Rand erreicht kein cos^n-Strahler
+dish 1 1.4 3000 --csv|der beste Strahler läge über n = 30, jenseits der Suche
+dish 3 9 10000|der beste Strahler läge über n = 30, jenseits der Suche
 dish 1 0.4 10000 --feed-diameter 300|--feed-diameter über D/4: Abschattung nur grob gerechnet
 dish 1 0.4 10000 --surface-rms 3|--surface-rms über λ/16 (1.87 mm): Ruze gilt nur grob
 TABLE
