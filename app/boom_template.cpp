@@ -86,7 +86,7 @@ double DrawTitle(cairo_t* cr, const YagiData& data, const CutList& list, double 
           : "Rohr " + DiameterText(elementDiameterMm) + " mm + 0.5 mm Spiel, aufgerundet";
   // The split radiator's wider hole, where only it is sleeved.
   if (list.sleevedRadiator && !list.sleevedElements && list.elements.size() > 1)
-    why += "; S " + DiameterText(list.elements[1].holeMm) + " mm in " + sleeve;
+    why += "; S " + DiameterText(list.elements[1].holeMm) + " mm in Isolierhülse";
   DrawText(cr, 0.3, 1.35, 8,
            list.mount == ElementMount::AboveBoom
                ? std::string("Elemente isoliert über dem Boom: jedes Kreuz die Mitte eines Halters")

@@ -87,7 +87,9 @@ if command -v nec2c >/dev/null; then
   grep -q "durch den Boom" above.txt && fail "default mount: holes through the boom: $(cat above.txt)"
   [[ $(grep -c ' -$' above.txt) == 12 ]] || fail "default mount: a hole in a table: $(cat above.txt)"
   "$BIN" yagi 145 10 --tune --boom-diameter 20 --element-diameter 10 --boom-mount through-bonded \
-    --cut-list >through.txt || fail "through-bonded: status $?"
+    --cut-list --boom-template through.pdf >through.txt || fail "through-bonded: status $?"
+  pdftotext -f 1 -l 1 through.pdf - | tr '\n' ' ' | grep -q "aufgerundet; S 13.0 mm in Isolierhülse)" ||
+    fail "through-bonded: the template does not name the radiator's hole"
   grep -qx "S         985.0 mm                547.0 mm   13.0 mm" through.txt &&
     grep -qx "D1        918.0 mm                961.0 mm   10.5 mm" through.txt ||
     fail "through-bonded: the radiator's sleeve: $(cat through.txt)"
