@@ -134,9 +134,10 @@ int RunYagiCommand(const std::vector<std::string>& args) {
                              : options.boomMount == BoomMount::InsulatedAbove
                                  ? ElementMount::AboveBoom
                                  : ElementMount::ThroughBoom;
-  const bool sleevedElements = options.boomMount == BoomMount::ThroughInsulated;
-  CutList cutList =
-      MakeCutList(data, {diameterMm, options.boomOverhangMm, mount, {}, {}, true, sleevedElements});
+  CutListInput design{diameterMm, options.boomOverhangMm, mount, {}, {}};
+  design.sleevedRadiator = true;
+  design.sleevedElements = options.boomMount == BoomMount::ThroughInsulated;
+  CutList cutList = MakeCutList(data, design);
   const Paper paper = options.letterPaper ? Paper::Letter : Paper::A4;
   const bool drawsBoom = !options.boomTemplate.empty();
   if (drawsBoom && TemplateFormatOf(options.boomTemplate) == TemplateFormat::Pdf) {
@@ -195,7 +196,7 @@ int RunYagiCommand(const std::vector<std::string>& args) {
                      CutAt::Front);
       return 1;
     }
-    CutListInput tuned{diameterMm, options.boomOverhangMm, mount, {}, {}, true, sleevedElements};
+    CutListInput tuned = design;
     for (const TunedElement& element : tuning.result.elements) {
       tuned.lengthMm.push_back(element.tunedMm);
       tuned.correctionMm.push_back(element.boomCorrectionMm);

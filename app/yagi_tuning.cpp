@@ -165,13 +165,10 @@ std::vector<TunedElement> ElementsOf(const YagiData& design, const YagiData& tun
   const BoomMount radiatorMount =
       request.mount == BoomMount::ThroughBonded ? BoomMount::ThroughInsulated : request.mount;
   // Places and holes from the cut list, so that both tables agree.
-  const CutList places = MakeCutList(design, {request.elementDiameterMm,
-                                              request.overhangMm,
-                                              request.holes,
-                                              {},
-                                              {},
-                                              true,
-                                              request.mount == BoomMount::ThroughInsulated});
+  CutListInput holes{request.elementDiameterMm, request.overhangMm, request.holes, {}, {}};
+  holes.sleevedRadiator = true;
+  holes.sleevedElements = request.mount == BoomMount::ThroughInsulated;
+  const CutList places = MakeCutList(design, holes);
   std::vector<TunedElement> elements;
   const auto add = [&](const std::string& name, double designCm, double tunedCm, BoomMount mount) {
     const CutElement& place = places.elements[elements.size()];

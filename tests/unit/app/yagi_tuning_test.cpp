@@ -95,6 +95,15 @@ TEST(YagiTuning, FindsTheModelsBestFactorsAndMatchesIt) {
     EXPECT_LT(r.centre.swr, 1.1) << c.resonance;
     EXPECT_NE(r.deck.find(c.match == MatchKind::Hairpin ? " 0 0 1e+10 0\n" : " 0 0 0 0\n"),
               std::string::npos);
+    if (c.match != MatchKind::Hairpin) continue;
+    // Through the 25 mm boom the hairpin spans it (25 + 10 mm); above the
+    // boom a hundredth of the wavelength (20.5 mm) is enough.
+    EXPECT_DOUBLE_EQ(r.hairpin.spacingMm, 35);
+    const TuningOutcome above =
+        TuneYagi({design, 10, 25, BoomMount::InsulatedAbove, 30, ElementMount::AboveBoom},
+                 ModelRunner(design, c.resonance));
+    ASSERT_TRUE(above.ok);
+    EXPECT_DOUBLE_EQ(above.result.hairpin.spacingMm, 20.5);
   }
   const TuningOutcome outcome =
       TuneYagi({design, 10, 25, BoomMount::ThroughBonded, 30, ElementMount::ThroughBoom},
