@@ -78,10 +78,15 @@ double DrawTitle(cairo_t* cr, const YagiData& data, const CutList& list, double 
            Design(data) + ": Boom " + Millimetres(list.boomLengthMm) + ", je " +
                FormatShortest(list.overhangMm) + " mm Überstand; Maße vom hinteren Ende");
   const double hole = list.elements.empty() ? 0 : list.elements.front().holeMm;
-  const std::string why =
-      list.mount == ElementMount::ThroughBoom
-          ? "Rohr " + DiameterText(elementDiameterMm) + " mm + 0.5 mm Spiel, aufgerundet"
-          : "Rohrdurchmesser: Befestigung nicht angegeben";
+  const std::string sleeve = "Isolierhülse " + FormatShortest(kSleeveWallMm) + " mm Wand";
+  std::string why =
+      list.mount != ElementMount::ThroughBoom ? "Rohrdurchmesser: Befestigung nicht angegeben"
+      : list.sleevedElements
+          ? "Rohr " + DiameterText(elementDiameterMm) + " mm in " + sleeve
+          : "Rohr " + DiameterText(elementDiameterMm) + " mm + 0.5 mm Spiel, aufgerundet";
+  // The split radiator's wider hole, where only it is sleeved.
+  if (list.sleevedRadiator && !list.sleevedElements && list.elements.size() > 1)
+    why += "; S " + DiameterText(list.elements[1].holeMm) + " mm in Isolierhülse";
   DrawText(cr, 0.3, 1.35, 8,
            list.mount == ElementMount::AboveBoom
                ? std::string("Elemente isoliert über dem Boom: jedes Kreuz die Mitte eines Halters")

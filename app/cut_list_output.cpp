@@ -31,7 +31,13 @@ void PrintCutListText(const CutList& list, double elementDiameterMm, YagiAntenna
           FormatFixed(e.positionMm, 21, 1) + " mm" +
           (e.holeMm > 0 ? FormatFixed(e.holeMm, 7, 1) + " mm" : std::string("       -")) + "\n");
   Print("Position vom hinteren Boomende. ");
-  if (list.mount == ElementMount::ThroughBoom)
+  if (list.mount == ElementMount::ThroughBoom && list.sleevedElements)
+    Print("Bohrung: Rohr in Isolierhülse\n(" + FormatShortest(kSleeveWallMm) +
+          " mm Wand), aufgerundet.\n");
+  else if (list.mount == ElementMount::ThroughBoom && list.sleevedRadiator)
+    Print("Bohrung: Rohr + 0.5 mm Spiel, aufgerundet;\nder Strahler in Isolierhülse (" +
+          FormatShortest(kSleeveWallMm) + " mm Wand).\n");
+  else if (list.mount == ElementMount::ThroughBoom)
     Print("Bohrung: Rohr + 0.5 mm Spiel, aufgerundet.\n");
   else if (list.mount == ElementMount::AboveBoom)
     Print(

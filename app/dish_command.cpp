@@ -7,6 +7,7 @@
 #include "app/command_options.h"
 #include "app/diagram_files.h"
 #include "app/dish_feed_output.h"
+#include "app/dish_ranges.h"
 #include "app/dish_template.h"
 #include "app/gore_output.h"
 #include "app/gore_template.h"
@@ -92,6 +93,9 @@ int RunDishCommand(const std::vector<std::string>& args) {
       RealArgument(typed[2], "Frequenz", [&](double f) { return CheckFrequency(f, *diameter); });
   if (!frequency) return kStatusRefused;
   if (!CheckDishOptions(options, *diameter)) return kStatusRefused;
+  if (!CheckDishRanges(*diameter, *focal, *frequency, typed) ||
+      !CheckDishFeedRanges(options, *diameter, *frequency))
+    return kStatusRefused;
   ParabolaData data;
   data.Diameter = *diameter;
   data.FocalLength = *focal;
@@ -101,6 +105,7 @@ int RunDishCommand(const std::vector<std::string>& args) {
   if (options.gores > 0) gores = GoreRequest{options.gores, options.holeDiameterMm};
   const FeedRequest feedRequest{options.feedExponent, options.feedDiameterMm, options.surfaceRmsMm};
   const DishFeed feed = ComputeDishFeed(data, feedRequest);
+  WarnDishRanges(options, *diameter, *focal, *frequency, feed);
   const Paper paper = options.letterPaper ? Paper::Letter : Paper::A4;
   const bool drawsTemplate = !options.templateFile.empty();
   // A template beyond a hundred pages is no rib one cuts by hand.

@@ -16,13 +16,24 @@ double WavelengthCm(const ParabolaData& data) {
   return 29979.2458 / data.Frequency;
 }
 
+// null where more than the most allowed would be needed.
+std::string RecommendedCountJson(const ParabolaData& data) {
+  const int recommended = RecommendedGoreCount(data);
+  return recommended <= kMostGores ? std::to_string(recommended) : "null";
+}
+
 }  // namespace
 
 void PrintGoreText(const ParabolaData& data, const GoreRequest& request) {
   const std::vector<GoreRow> rows = GoreRows(data, request.count);
   // Each line within 80 columns.
-  Print("\n" + std::to_string(request.count) + " flache Segmente, empfohlen mindestens " +
-        std::to_string(RecommendedGoreCount(data)) + ".\n");
+  // A count beyond the most allowed is no recommendation: it is said so.
+  const int recommended = RecommendedGoreCount(data);
+  Print("\n" + std::to_string(request.count) + " flache Segmente" +
+        (recommended <= kMostGores
+             ? ", empfohlen mindestens " + std::to_string(recommended)
+             : "; für λ/16 wären mehr als " + std::to_string(kMostGores) + " nötig") +
+        ".\n");
   Print("Der flache Rand steht " + FormatDecimals(10 * GoreEdgeErrorCm(data, request.count), 1) +
         " mm neben der Fläche, erlaubt sind λ/16 = " +
         FormatDecimals(10 * WavelengthCm(data) / 16, 1) + " mm.\n");
@@ -48,7 +59,7 @@ void PrintGoreJson(const ParabolaData& data, const GoreRequest& request) {
   const std::vector<GoreRow> rows = GoreRows(data, request.count);
   Print(
       ",\n  \"gores\": {\n    \"count\": " + std::to_string(request.count) +
-      ",\n    \"recommended_count\": " + std::to_string(RecommendedGoreCount(data)) +
+      ",\n    \"recommended_count\": " + RecommendedCountJson(data) +
       ",\n    \"edge_error_mm\": " + FormatDecimals(10 * GoreEdgeErrorCm(data, request.count), 2) +
       ",\n    \"edge_error_max_mm\": " + FormatDecimals(10 * WavelengthCm(data) / 16, 2));
   if (request.holeDiameterMm > 0) {

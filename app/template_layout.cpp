@@ -276,9 +276,11 @@ TemplateLayout LayOutTemplate(const ParabolaData& data, std::optional<Paper> pap
     const PageFrame frame = FrameOf(*paper);
     layout.tileWidth = frame.width;
     layout.tileHeight = frame.height;
+    // Counted as a real and capped before it becomes an int: a drawing
+    // too large for an int is refused as too large all the same.
     const auto count = [](double extent, double usable) {
-      return std::max(
-          1, static_cast<int>(std::ceil((extent - kTileOverlap) / (usable - kTileOverlap))));
+      const double tiles = std::ceil((extent - kTileOverlap) / (usable - kTileOverlap));
+      return std::max(1, static_cast<int>(std::min(tiles, static_cast<double>(kMostTiles) + 1)));
     };
     tiling.columns = count(layout.extent.right - layout.extent.left, frame.width);
     tiling.rows = count(layout.extent.bottom - layout.extent.top, frame.height);

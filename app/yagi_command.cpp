@@ -18,6 +18,7 @@
 #include "app/plot_on_terminal.h"
 #include "app/value_arguments.h"
 #include "app/yagi_plot.h"
+#include "app/yagi_ranges.h"
 #include "app/yagi_simulation.h"
 #include "app/yagi_tuning.h"
 #include "app/yagi_tuning_report.h"
@@ -106,7 +107,7 @@ int RunYagiCommand(const std::vector<std::string>& args) {
     return kStatusRefused;
   }
   const auto frequency = RealArgument(request.values[0], "Frequenz", CheckYagiFrequency);
-  if (!frequency) return kStatusRefused;
+  if (!frequency || !CheckYagiRange(*frequency, request.values[0])) return kStatusRefused;
   const auto count = IntegerArgument(request.values[1], "Elemente", [](long n) -> Refusal {
     if (CheckElementCount(n)) return Refusal{"Die Elementzahl muss zwischen 3 und 15 liegen"};
     return kAccept;
@@ -124,13 +125,19 @@ int RunYagiCommand(const std::vector<std::string>& args) {
     PrintErrorLine(*problem + ": --element-diameter ", options.elementDiameterText);
     return kStatusRefused;
   }
+  if (!CheckBoomHoles(options, diameterMm)) return kStatusRefused;
   // The design's lengths; with --tune the tuned ones and their boom
-  // corrections, once they are known. The places on the boom stay.
-  const ElementMount mount = !options.boomMountGiven ? ElementMount::Unknown
+  // corrections, once they are known. The places on the boom stay. With
+  // --tune the mount is always known: insulated above the boom unless
+  // --boom-mount says otherwise, as the tuning report says.
+  const ElementMount mount = !options.boomMountGiven && !options.tune ? ElementMount::Unknown
                              : options.boomMount == BoomMount::InsulatedAbove
                                  ? ElementMount::AboveBoom
                                  : ElementMount::ThroughBoom;
-  CutList cutList = MakeCutList(data, {diameterMm, options.boomOverhangMm, mount, {}, {}});
+  CutListInput design{diameterMm, options.boomOverhangMm, mount, {}, {}};
+  design.sleevedRadiator = true;
+  design.sleevedElements = options.boomMount == BoomMount::ThroughInsulated;
+  CutList cutList = MakeCutList(data, design);
   const Paper paper = options.letterPaper ? Paper::Letter : Paper::A4;
   const bool drawsBoom = !options.boomTemplate.empty();
   if (drawsBoom && TemplateFormatOf(options.boomTemplate) == TemplateFormat::Pdf) {
@@ -189,7 +196,7 @@ int RunYagiCommand(const std::vector<std::string>& args) {
                      CutAt::Front);
       return 1;
     }
-    CutListInput tuned{diameterMm, options.boomOverhangMm, mount, {}, {}};
+    CutListInput tuned = design;
     for (const TunedElement& element : tuning.result.elements) {
       tuned.lengthMm.push_back(element.tunedMm);
       tuned.correctionMm.push_back(element.boomCorrectionMm);

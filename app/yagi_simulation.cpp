@@ -48,9 +48,9 @@ int RunYagiSimulation(const std::string& deck, YagiAntenna antenna, double eleme
         FormatDecimals(centre.forwardGainDbi - centre.backwardGainDbi, 2) + " dB\n");
   for (const NecPoint* p : {&points.front(), &centre, &points.back()})
     Print(FormatDecimals(p->frequencyMhz, 3) + " MHz: Z = " + FormatDecimals(p->resistance, 1) +
-          (p->reactance < 0 ? " - j" : " + j") + FormatDecimals(std::abs(p->reactance), 1) +
-          " Ohm, SWR " + FormatDecimals(StandingWaveRatio(p->resistance, p->reactance), 2) +
-          " an 50 Ohm\n");
+          (FormatDecimals(p->reactance, 1)[0] == '-' ? " - j" : " + j") +
+          FormatDecimals(std::abs(p->reactance), 1) + " Ohm, SWR " +
+          FormatDecimals(StandingWaveRatio(p->resistance, p->reactance), 2) + " an 50 Ohm\n");
   return 0;
 }
 

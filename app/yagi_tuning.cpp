@@ -165,8 +165,10 @@ std::vector<TunedElement> ElementsOf(const YagiData& design, const YagiData& tun
   const BoomMount radiatorMount =
       request.mount == BoomMount::ThroughBonded ? BoomMount::ThroughInsulated : request.mount;
   // Places and holes from the cut list, so that both tables agree.
-  const CutList places =
-      MakeCutList(design, {request.elementDiameterMm, request.overhangMm, request.holes, {}, {}});
+  CutListInput holes{request.elementDiameterMm, request.overhangMm, request.holes, {}, {}};
+  holes.sleevedRadiator = true;
+  holes.sleevedElements = request.mount == BoomMount::ThroughInsulated;
+  const CutList places = MakeCutList(design, holes);
   std::vector<TunedElement> elements;
   const auto add = [&](const std::string& name, double designCm, double tunedCm, BoomMount mount) {
     const CutElement& place = places.elements[elements.size()];
@@ -208,13 +210,13 @@ struct Candidate {
 // The match of `kind` for the rounded antenna's own impedance at F: the
 // line's reactance cancels the radiator's susceptance B = -X / (R^2 + X^2),
 // positive (capacitive radiator) for the hairpin, negative for the stub.
-void SetMatch(Candidate& c, const NecPoint& bare, double frequencyMhz) {
+void SetMatch(Candidate& c, const NecPoint& bare, double frequencyMhz, double leastSpacingMm) {
   c.matched = false;
   if (!(std::isfinite(bare.resistance) && bare.resistance > 0 && bare.resistance < 50)) return;
   const double susceptance =
       -bare.reactance / (bare.resistance * bare.resistance + bare.reactance * bare.reactance);
   if (c.kind == MatchKind::Hairpin && susceptance > 0) {
-    c.hairpin = HairpinFor(1 / susceptance, frequencyMhz);
+    c.hairpin = HairpinFor(1 / susceptance, frequencyMhz, leastSpacingMm);
     c.line = FeedLineOf(c.hairpin);
     c.matched = true;
   } else if (c.kind == MatchKind::OpenStub && susceptance < 0) {
@@ -399,7 +401,13 @@ TuningOutcome TuneYagi(const TuningRequest& request, const NecRunner& run) {
   }
   const std::vector<NecPoint> bare = nec.At(rounded);
   if (nec.failed) return failed();
-  for (std::size_t i = 0; i < candidates.size(); ++i) SetMatch(candidates[i], bare[i], f);
+  // Through the boom the hairpin spans it, to the radiator's ends outside.
+  const double leastSpacingMm =
+      request.mount != BoomMount::InsulatedAbove && request.boomDiameterMm > 0
+          ? HairpinSpacingAcrossBoomMm(request.boomDiameterMm)
+          : 0;
+  for (std::size_t i = 0; i < candidates.size(); ++i)
+    SetMatch(candidates[i], bare[i], f, leastSpacingMm);
   // A match whose radiator strays beyond 6 % is compared only where every
   // one strays.
   const auto strays = [&](const Candidate& c) {

@@ -9,8 +9,8 @@ namespace antcalc {
 namespace {
 
 std::string Impedance(double r, double x) {
-  return FormatDecimals(r, 1) + (x < 0 ? " - j" : " + j") + FormatDecimals(std::fabs(x), 1) +
-         " Ohm";
+  return FormatDecimals(r, 1) + (FormatDecimals(x, 1)[0] == '-' ? " - j" : " + j") +
+         FormatDecimals(std::fabs(x), 1) + " Ohm";
 }
 
 std::string Band(const SwrBand& band, double limit) {
@@ -114,6 +114,17 @@ std::string TuningText(const TuningRequest& request, const TuningResult& r) {
             FormatDecimals(r.stub.capacitancePf, 1) + " pF über dem Speisepunkt\n";
   } else {
     text += "Anpassung: keine Haarnadel möglich (R ≥ 50 Ohm), Strahler auf Resonanz\n";
+  }
+  // Through the boom the split radiator's halves pass in a sleeve and end
+  // outside it: the feed is made there.
+  if (request.mount != BoomMount::InsulatedAbove && request.boomDiameterMm > 0 &&
+      r.elements.size() > 1) {
+    text += "Strahler isoliert durch den Boom: Isolierhülse (" + FormatShortest(kSleeveWallMm) +
+            " mm Wand), Bohrung " + FormatDecimals(r.elements[1].holeMm, 1) + " mm;\n";
+    text += r.hairpinMatched ? "die Haarnadel greift außen an seinen Enden an, Abstand mindestens "
+                               "Boom + " +
+                                   FormatShortest(2 * kHairpinClampMm) + " mm.\n"
+                             : std::string("Kabel und Anpassung an seinen Enden, außen am Boom.\n");
   }
   text += "\nNEC-2 abgestimmt und angepasst, bei " + FormatDecimals(r.centre.frequencyMhz, 3) +
           " MHz:\n";

@@ -157,6 +157,13 @@ std::string FormatFixed(double value, int width, int decimals) {
   return PadLeft(std::move(digits), width);
 }
 
+std::string FormatDecimals(double value, int decimals) {
+  std::string text = FormatFixed(value, 0, decimals);
+  if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
+    text.erase(0, 1);
+  return text;
+}
+
 double TruncateToHundredths(double value) {
   if (!std::isfinite(value)) return value;
   // "[-]d.dddddddddddddde[+-]x": the value correctly rounded to 15

@@ -21,9 +21,9 @@ std::string FormatInteger(long value, int width);
 std::string FormatShortest(double value);
 
 // FormatFixed without a field width: a number in a file or a sentence.
-inline std::string FormatDecimals(double value, int decimals) {
-  return FormatFixed(value, 0, decimals);
-}
+// A value that rounds to zero is written without a sign ("0.00", never
+// "-0.00"): a file or a sentence has no use for the sign of nothing.
+std::string FormatDecimals(double value, int decimals);
 
 // The same into at most `maxLength` characters: the width is capped at
 // maxLength, the text cut to its first maxLength characters, then blanks in

@@ -29,7 +29,20 @@ struct CutListInput {
   std::vector<std::optional<double>> lengthMm;
   // Per element, added to the length (a boom correction); missing entries 0.
   std::vector<double> correctionMm;
+  // Through the boom: the split radiator, and with an insulated mount every
+  // element, passes in an insulating sleeve, whose hole is wider.
+  bool sleevedRadiator = false, sleevedElements = false;
 };
+
+// An insulating sleeve's wall around a tube through the boom; the sleeve
+// takes the play.
+inline constexpr double kSleeveWallMm = 1.5;
+// The hole for a tube through the boom: the tube + 0.5 mm of play, or the
+// tube in its sleeve, rounded up to 0.1 mm.
+double ThroughBoomHoleMm(double tubeMm, bool sleeved);
+// A hole through a round boom leaves wall above and below it: at most two
+// thirds of the boom's diameter, a sixth of it on either side.
+inline constexpr double kLargestHoleOfBoom = 2.0 / 3;
 
 struct CutElement {
   std::string name;       // R, S, D1 … D13
@@ -43,7 +56,8 @@ struct CutList {
   double overhangMm;
   double boomLengthMm;  // overhang + the design's boom length + overhang, to 0.5 mm
   ElementMount mount;
-  std::vector<CutElement> elements;  // from the reflector forwards
+  std::vector<CutElement> elements;                       // from the reflector forwards
+  bool sleevedRadiator = false, sleevedElements = false;  // as in the input
 };
 
 // The cut list of a computed design.

@@ -102,16 +102,21 @@ double HalfMillimetres(double mm) {
 
 }  // namespace
 
-Hairpin HairpinFor(double reactanceOhms, double frequencyMhz) {
+Hairpin HairpinFor(double reactanceOhms, double frequencyMhz, double leastSpacingMm) {
   const double wavelengthMm = 299792.458 / frequencyMhz;
   Hairpin hairpin;
   hairpin.wireDiameterMm = HalfMillimetres(wavelengthMm / 1000);
-  hairpin.spacingMm = HalfMillimetres(wavelengthMm / 100);
+  hairpin.spacingMm =
+      std::max(HalfMillimetres(wavelengthMm / 100), std::ceil(leastSpacingMm * 2 - 1e-9) / 2);
   hairpin.lineOhms = ParallelLineImpedance(hairpin.spacingMm, hairpin.wireDiameterMm);
   const double length =
       std::atan(reactanceOhms / hairpin.lineOhms) * wavelengthMm / (2 * std::acos(-1.0));
   hairpin.lengthMm = HalfMillimetres(length);
   return hairpin;
+}
+
+double HairpinSpacingAcrossBoomMm(double boomDiameterMm) {
+  return boomDiameterMm + 2 * kHairpinClampMm;
 }
 
 OpenStub OpenStubFor(double reactanceOhms, double frequencyMhz) {

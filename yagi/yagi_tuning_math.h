@@ -52,8 +52,16 @@ struct Hairpin {
 
 // A shorted parallel line of `reactanceOhms` (> 0) at `frequencyMhz`: wire
 // a thousandth and spacing a hundredth of the wavelength (rounded to
-// 0.5 mm), length from X = Z0 tan(2 pi l / lambda), rounded to 0.5 mm.
-Hairpin HairpinFor(double reactanceOhms, double frequencyMhz);
+// 0.5 mm), or `leastSpacingMm` where that is wider (rounded up to 0.5 mm),
+// length from X = Z0 tan(2 pi l / lambda), rounded to 0.5 mm.
+Hairpin HairpinFor(double reactanceOhms, double frequencyMhz, double leastSpacingMm = 0);
+
+// The least spacing of a hairpin on a split radiator that passes through a
+// round boom of `boomDiameterMm`: its two halves end outside the boom, and
+// the hairpin's wires are clamped to them there, kHairpinClampMm beyond
+// each side of the boom.
+inline constexpr double kHairpinClampMm = 5;
+double HairpinSpacingAcrossBoomMm(double boomDiameterMm);
 
 // The other match of a split radiator: where the radiator is left long
 // (inductive, X = +sqrt(R (50 - R))), a capacitance across the feed, made

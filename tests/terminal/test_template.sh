@@ -29,12 +29,12 @@ if command -v pdfinfo >/dev/null; then
   # no multiple of 5 cm.
   while read -r diameter focal radius depth; do
     dish="$diameter $focal"
-    "$BIN" dish "$diameter" "$focal" 1296 --template rim.pdf >/dev/null
+    "$BIN" dish "$diameter" "$focal" 2320 --template rim.pdf >/dev/null
     pdftotext rim.pdf rim.txt
     if ! grep -q "Rand bei $radius cm" rim.txt || ! grep -q "Randtiefe $depth cm" rim.txt; then
       fail "$dish: no rim at $radius cm, $depth cm: $(grep Rand rim.txt)"
     fi
-    "$BIN" dish "$diameter" "$focal" 1296 --template rim.svg >/dev/null
+    "$BIN" dish "$diameter" "$focal" 2320 --template rim.svg >/dev/null
     python3 - rim.svg "$radius" "$depth" <<'PY' || fail "$dish: rim line or tick not at the rim"
 import re, sys
 svg, radius, depth = open(sys.argv[1]).read(), float(sys.argv[2]), float(sys.argv[3])
@@ -144,7 +144,7 @@ for today in "$(date -u +%Y%m%d)" "$(date +%Y%m%d)"; do
 done
 
 # A template of hundreds of pages is refused before anything is written.
-"$BIN" dish 100 0.01 1 --template huge.pdf >/dev/null 2>err
+"$BIN" dish 100 40 40 --template huge.pdf >/dev/null 2>err
 [[ $? == 2 && ! -e huge.pdf ]] || fail "a template of a 100 m dish was not refused"
 grep -q "über 100 Seiten" err || fail "no reason given: $(cat err)"
 

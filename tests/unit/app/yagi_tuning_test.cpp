@@ -96,6 +96,15 @@ TEST(YagiTuning, FindsTheModelsBestFactorsAndMatchesIt) {
     EXPECT_LT(r.centre.swr, 1.1) << c.resonance;
     EXPECT_NE(r.deck.find(c.match == MatchKind::Hairpin ? " 0 0 1e+10 0\n" : " 0 0 0 0\n"),
               std::string::npos);
+    if (c.match != MatchKind::Hairpin) continue;
+    // Through the 25 mm boom the hairpin spans it (25 + 10 mm); above the
+    // boom a hundredth of the wavelength (20.5 mm) is enough.
+    EXPECT_DOUBLE_EQ(r.hairpin.spacingMm, 35);
+    const TuningOutcome above =
+        TuneYagi({design, 10, 25, BoomMount::InsulatedAbove, 30, ElementMount::AboveBoom},
+                 ModelRunner(design, c.resonance));
+    ASSERT_TRUE(above.ok);
+    EXPECT_DOUBLE_EQ(above.result.hairpin.spacingMm, 20.5);
   }
   const TuningOutcome outcome =
       TuneYagi({design, 10, 25, BoomMount::ThroughBonded, 30, ElementMount::ThroughBoom},
@@ -132,27 +141,31 @@ TEST(YagiTuning, ReportLinesFitEightyColumns) {
 }
 
 // The tuning table's places and holes are the cut list's: a tube of
-// 10.33 mm takes a hole of 10.9 mm (10.83 rounded up), places to 0.5 mm
-// from the given overhang.
+// 10.33 mm takes a hole of 10.9 mm (10.83 rounded up), in its insulating
+// sleeve 13.4 mm (13.33), the split radiator through the boom always in a
+// sleeve; places to 0.5 mm from the given overhang.
 TEST(YagiTuning, PlacesAndHolesAreTheCutLists) {
   const YagiData design = test::Computed(145, 10);
   const struct {
     BoomMount mount;
     ElementMount holes;
-    double holeMm;  // through the boom with play, the tube alone, none above it
-  } cases[] = {{BoomMount::ThroughInsulated, ElementMount::ThroughBoom, 10.9},
-               {BoomMount::InsulatedAbove, ElementMount::Unknown, 10.4},
-               {BoomMount::InsulatedAbove, ElementMount::AboveBoom, 0}};
+    double holeMm, radiatorHoleMm;  // through the boom, the tube alone, none above it
+  } cases[] = {{BoomMount::ThroughInsulated, ElementMount::ThroughBoom, 13.4, 13.4},
+               {BoomMount::ThroughBonded, ElementMount::ThroughBoom, 10.9, 13.4},
+               {BoomMount::InsulatedAbove, ElementMount::Unknown, 10.4, 10.4},
+               {BoomMount::InsulatedAbove, ElementMount::AboveBoom, 0, 0}};
   for (const auto& c : cases) {
     const TuningOutcome outcome =
         TuneYagi({design, 10.33, 25, c.mount, 42.3, c.holes}, ModelRunner(design));
     ASSERT_TRUE(outcome.ok);
-    const CutList list = MakeCutList(design, {10.33, 42.3, c.holes, {}, {}});
+    const CutList list = MakeCutList(
+        design, {10.33, 42.3, c.holes, {}, {}, true, c.mount == BoomMount::ThroughInsulated});
     ASSERT_EQ(outcome.result.elements.size(), list.elements.size());
     for (std::size_t i = 0; i < list.elements.size(); ++i) {
       EXPECT_DOUBLE_EQ(outcome.result.elements[i].positionMm, list.elements[i].positionMm) << i;
       EXPECT_DOUBLE_EQ(outcome.result.elements[i].holeMm, list.elements[i].holeMm) << i;
-      EXPECT_DOUBLE_EQ(outcome.result.elements[i].holeMm, c.holeMm) << i;
+      EXPECT_DOUBLE_EQ(outcome.result.elements[i].holeMm, i == 1 ? c.radiatorHoleMm : c.holeMm)
+          << i;
     }
     EXPECT_DOUBLE_EQ(outcome.result.elements[0].positionMm, 42.5);
   }

@@ -176,3 +176,23 @@ TEST(ParseInteger, RefusesOtherText) {
 
 }  // namespace
 }  // namespace antcalc
+
+namespace antcalc {
+namespace {
+
+// In a file or a sentence a value that rounds to zero has no sign, while
+// the screens' FormatFixed keeps it (above); any other value keeps its own.
+TEST(FormatDecimals, NothingIsNegative) {
+  const struct {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {{-0.001, 2, "0.00"}, {-0.004, 2, "0.00"},  {-0.0, 1, "0.0"},
+               {-0.4, 0, "0"},      {-0.005, 2, "-0.01"}, {-0.06, 2, "-0.06"},
+               {-12.5, 1, "-12.5"}, {0.004, 2, "0.00"},   {-INFINITY, 2, "-Inf"}};
+  for (const auto& c : cases) EXPECT_EQ(FormatDecimals(c.value, c.decimals), c.text) << c.value;
+  EXPECT_EQ(FormatFixed(-0.001, 0, 2), "-0.00");
+}
+
+}  // namespace
+}  // namespace antcalc

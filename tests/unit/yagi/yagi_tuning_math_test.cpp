@@ -90,6 +90,22 @@ TEST(Hairpin, ShuntReactanceTurnsTheTrimmedRadiatorInto50Ohms) {
   EXPECT_NEAR(h.lineOhms * std::tan(2 * M_PI * h.lengthMm / wavelength), 55, 0.6);
 }
 
+// Across a boom the hairpin spans it: 25 mm for a 15 mm boom at 432 MHz,
+// where a hundredth of the wavelength (7 mm) would lie inside it; its
+// length still gives the reactance on the wider, higher-impedance line.
+TEST(HairpinMatch, AcrossABoomTheSpacingClearsIt) {
+  EXPECT_DOUBLE_EQ(HairpinFor(55, 432).spacingMm, 7);
+  const double least = HairpinSpacingAcrossBoomMm(15);
+  EXPECT_DOUBLE_EQ(least, 25);
+  const Hairpin wide = HairpinFor(55, 432, least);
+  EXPECT_DOUBLE_EQ(wide.spacingMm, 25);
+  EXPECT_NEAR(wide.lineOhms, ParallelLineImpedance(25, wide.wireDiameterMm), 1e-9);
+  const double wavelength = 299792.458 / 432;
+  EXPECT_NEAR(wide.lineOhms * std::tan(2 * M_PI * wide.lengthMm / wavelength), 55, 0.6);
+  // A spacing wider than the boom needs stays as it is.
+  EXPECT_DOUBLE_EQ(HairpinFor(55, 145, HairpinSpacingAcrossBoomMm(8)).spacingMm, 20.5);
+}
+
 TEST(TunedDeck, HairpinIsAShortedLineFromTheFeedToADummyWire) {
   YagiData data;
   data.Frequency = 145;
