@@ -66,6 +66,15 @@ std::string CutListJsonMember(const CutList& list, double elementDiameterMm, Yag
       (list.mount == ElementMount::ThroughBoom ? "through_boom"
        : list.mount == ElementMount::AboveBoom ? "above_boom"
                                                : "unknown") +
+      "\",\n    \"sleeve_wall_mm\": " +
+      (list.mount == ElementMount::ThroughBoom && (list.sleevedRadiator || list.sleevedElements)
+           ? FormatShortest(kSleeveWallMm)
+           : std::string("null")) +
+      ",\n    \"sleeved\": \"" +
+      (list.mount != ElementMount::ThroughBoom ? "none"
+       : list.sleevedElements                  ? "all"
+       : list.sleevedRadiator                  ? "radiator"
+                                               : "none") +
       "\",\n    \"elements\": [";
   bool first = true;
   for (const CutElement& e : list.elements) {

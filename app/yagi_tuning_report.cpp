@@ -58,6 +58,12 @@ std::string BandJson(const SwrBand& band) {
   return "{\"low_mhz\": " + edge(band.lowMhz) + ", \"high_mhz\": " + edge(band.highMhz) + "}";
 }
 
+// Through the boom the split radiator passes in an insulating sleeve.
+bool RadiatorSleeved(const TuningRequest& request, const TuningResult& r) {
+  return request.mount != BoomMount::InsulatedAbove && request.boomDiameterMm > 0 &&
+         r.elements.size() > 1;
+}
+
 const char* MountJson(const TuningRequest& request) {
   if (!(request.boomDiameterMm > 0)) return "null";
   switch (request.mount) {
@@ -117,8 +123,7 @@ std::string TuningText(const TuningRequest& request, const TuningResult& r) {
   }
   // Through the boom the split radiator's halves pass in a sleeve and end
   // outside it: the feed is made there.
-  if (request.mount != BoomMount::InsulatedAbove && request.boomDiameterMm > 0 &&
-      r.elements.size() > 1) {
+  if (RadiatorSleeved(request, r)) {
     text += "Strahler isoliert durch den Boom: Isolierhülse (" + FormatShortest(kSleeveWallMm) +
             " mm Wand), Bohrung " + FormatDecimals(r.elements[1].holeMm, 1) + " mm;\n";
     text += r.hairpinMatched ? "die Haarnadel greift außen an seinen Enden an, Abstand mindestens "
@@ -149,7 +154,8 @@ std::string TuningJson(const TuningRequest& request, const TuningResult& r) {
       "  \"tuned\": {\n    \"element_diameter_mm\": " + FormatShortest(request.elementDiameterMm) +
       ",\n    \"boom_diameter_mm\": " +
       (request.boomDiameterMm > 0 ? FormatShortest(request.boomDiameterMm) : "null") +
-      ",\n    \"boom_mount\": " + MountJson(request) +
+      ",\n    \"boom_mount\": " + MountJson(request) + ",\n    \"radiator_sleeve_wall_mm\": " +
+      (RadiatorSleeved(request, r) ? FormatShortest(kSleeveWallMm) : std::string("null")) +
       ",\n    \"overhang_mm\": " + FormatShortest(request.overhangMm) + ",\n    \"elements\": [";
   bool first = true;
   for (const TunedElement& e : r.elements) {

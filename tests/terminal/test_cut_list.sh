@@ -143,7 +143,7 @@ assert d["cut_list"]["mount"] == "above_boom", d["cut_list"]["mount"]
 assert all(e["hole_diameter_mm"] is None for e in d["cut_list"]["elements"] + d["tuned"]["elements"])
 ' || fail "above the boom, a hole in the JSON"
   # The cut list as CSV with --tune: the tuned lengths, as the JSON's.
-  bonded=(yagi 145 6 --tune --cut-list --boom-diameter 20 --boom-mount through-bonded)
+  bonded=(yagi 145 6 --tune --cut-list --boom-diameter 25 --boom-mount through-bonded)
   "$BIN" "${bonded[@]}" --csv >tuned.csv || fail "--tune --csv --cut-list: status $?"
   "$BIN" "${bonded[@]}" --json >tuned.json || fail "--tune --json --cut-list: status $?"
   python3 - tuned.csv tuned.json <<'PY' || fail "--tune: the cut list's CSV is not the JSON's"

@@ -21,7 +21,7 @@ cd "$WORK" || exit 1
 cases=(
   "|Entwurf nach den Regeln|Entwurf nach den Regeln|Entwurf nach den Regeln|0"
   "--tune|abgestimmt und angepasst|mit NEC-2 abgestimmt|mit NEC-2 abgestimmt und angepasst|1"
-  "--tune --boom-diameter 20 --boom-mount through-bonded|abgestimmt und angepasst|mit NEC-2 abgestimmt|mit NEC-2 abgestimmt und angepasst|1"
+  "--tune --boom-diameter 25 --boom-mount through-bonded|abgestimmt und angepasst|mit NEC-2 abgestimmt|mit NEC-2 abgestimmt und angepasst|1"
 )
 for case in "${cases[@]}"; do
   IFS='|' read -r options simulated cut title comments <<<"$case"
