@@ -107,8 +107,7 @@ void PictureDisplay::Probe(KeyReader& keys) {
   }
   if (KittyQueryPending(probe_)) Await(keys, [this] { return !KittyQueryPending(probe_); });
   const bool answered = ProbeAnswered(probe_);
-  cellsAnswered_ = PlausibleCell({probe_.graphics.cellWidth, probe_.graphics.cellHeight});
-  cellsFresh_ = answered && !answeredBefore;
+  measuredFresh_ = answered && !answeredBefore;
   protocol_ = answered ? ChooseProtocol(probe_.graphics) : PictureProtocol::Cells;
 }
 
@@ -121,29 +120,32 @@ int PictureDisplay::Adapter(int colorCount) const {
   return colorCount >= 8 ? kEgaAdapter : kCgaAdapter;
 }
 
-// The cell size now: the font may have changed since the last diagram. The
-// terminal's window size in pixels where the system knows it, else the
-// terminal's own answer, asked again.
+// The cell size and the sixel limit now: the font may have changed since
+// the last diagram, and xterm's sixel limit is its window. Asked again at
+// every image but the one whose first answer just came; where the answer
+// comes too late, what is known so far holds and the late one counts from
+// the next diagram on. The cell size is the window size in pixels over the
+// cells where the system knows it, else the terminal's own answer.
 CellPixels PictureDisplay::MeasureCell(KeyReader& keys) {
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
-    const CellPixels cell{size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
-    if (PlausibleCell(cell)) return cell;
-  }
-  if (cellsAnswered_ && !cellsFresh_) {
-    // Asked again; where the answer comes too late, the size known so far
-    // holds and the late one counts from the next diagram on.
-    Send(CellSizeQuery());
+  if (ProbeAnswered(probe_) && !measuredFresh_) {
+    Send(PixelSizeQueries());
     const int sentinel = probe_.sentinelsSent;
     Await(keys, [this, sentinel] { return probe_.graphics.attributeReplies >= sentinel; });
   }
-  cellsFresh_ = false;
+  measuredFresh_ = false;
+  // A font of a few pixels is taken as it is: its picture goes in the cells.
+  const auto known = [](CellPixels cell) { return PlausibleCell(cell) || TinyCell(cell); };
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+    const CellPixels cell{size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
+    if (known(cell)) return cell;
+  }
   const CellPixels told{probe_.graphics.cellWidth, probe_.graphics.cellHeight};
-  if (PlausibleCell(told)) return told;
+  if (known(told)) return told;
   if (COLS > 0 && LINES > 0) {
     const CellPixels fromWindow{probe_.graphics.windowWidth / COLS,
                                 probe_.graphics.windowHeight / LINES};
-    if (PlausibleCell(fromWindow)) return fromWindow;
+    if (known(fromWindow)) return fromWindow;
   }
   return kUsualCell;
 }
@@ -174,6 +176,7 @@ void PictureDisplay::ShowInCells(const Picture& picture, CursesGrid& grid) {
 // False where the picture cannot be shown legibly at the terminal's size.
 bool PictureDisplay::SendImage(const Picture& picture, int colorCount, KeyReader& keys) {
   const CellPixels cell = MeasureCell(keys);
+  if (TinyCell(cell)) return false;
   const int columns = kScreenColumns;
   const int rows = kScreenRows;
   ImagePlacement placement;

@@ -35,8 +35,9 @@ std::string GraphicsQueries();
 // Sent only where no multiplexer shows an unknown string (tmux makes it the
 // pane title).
 std::string KittyGraphicsQuery();
-// The cell size alone, for a later diagram.
-std::string CellSizeQuery();
+// What a font change alters, for each later diagram: the sixel geometry,
+// the cell size and the text area in pixels.
+std::string PixelSizeQueries();
 
 // Takes the replies out of `bytes` (what the terminal sent so far) into
 // `graphics`; bytes that are no reply (keys typed meanwhile) are moved to

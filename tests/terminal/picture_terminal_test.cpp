@@ -230,6 +230,115 @@ TEST(PictureSize, IsMeasuredAgainAtEveryDiagram) {
   harness::Finish(t.session);
 }
 
+// A font changed between two diagrams: xterm's sixel limit is its window,
+// which the font changes as well, and a font of a few pixels leaves the
+// picture to the cells. The second image follows what the terminal says
+// then, from the window size the system knows or from the terminal's own
+// answer.
+struct FontChange {
+  const char* name;
+  harness::PtySize before, after;
+  std::string repliesBefore, repliesAfter;
+  const char* secondImage;  // the cursor placement and sixel size; "": drawn in cells
+};
+
+void PrintTo(const FontChange& change, std::ostream* out) {
+  *out << change.name;
+}
+
+const std::string kXtermVersion = "\x1bP>|XTerm(379)\x1b\\";
+const std::string kSixelAttributes = "\x1b[?63;1;2;4;6;9;15;16;22;28c";
+
+const FontChange kFontChanges[] = {
+    // 9 x 18 to 11 x 22: the limit grows with the window. 24 rows of 22
+    // pixels and one sixel band of the last row.
+    {"XtermLarger",
+     {80, 25, 720, 450},
+     {80, 25, 880, 550},
+     kXtermVersion + "\x1b[?2;0;720;450S" + kSixelAttributes,
+     kXtermVersion + "\x1b[?2;0;880;550S" + kSixelAttributes,
+     "\x1b[1;1H\"1;1;880;534"},
+    // 1 x 4 pixel cells: no picture of 80 x 100 pixels is legible.
+    {"XtermUnreadable",
+     {80, 25, 720, 450},
+     {80, 25, 80, 100},
+     kXtermVersion + "\x1b[?2;0;720;450S" + kSixelAttributes,
+     kXtermVersion + "\x1b[?2;0;80;100S" + kSixelAttributes,
+     ""},
+    // A terminal that tells its cells only when asked, whose sixel limit
+    // is its own.
+    {"ToldTiny",
+     {80, 25},
+     {80, 25},
+     "\x1b[6;18;9t\x1b[?2;0;1000;1000S" + kSixelAttributes,
+     "\x1b[6;4;2t\x1b[?2;0;1000;1000S" + kSixelAttributes,
+     ""},
+};
+
+class PictureSizeAfterFontChange : public testing::TestWithParam<FontChange> {
+ protected:
+  void TearDown() override { harness::Finish(terminal_.session); }
+  FakeTerminal terminal_;
+};
+
+TEST_P(PictureSizeAfterFontChange, FollowsTheTerminalAtTheNextDiagram) {
+  const FontChange& change = GetParam();
+  terminal_ = harness::StartOnFakeTerminal(ANTCALC_BINARY, {change.name, change.repliesBefore},
+                                           change.before);
+  FakeTerminal& t = terminal_;
+  const auto shows = [&](const char* text) {
+    return harness::ReadUntil(t, kMenuMs, [text](const FakeTerminal& f) {
+      return f.screen.Idle() && harness::ScreenShows(f.screen, text);
+    });
+  };
+  // The cursor placement before the sixel image at or after `from`, and
+  // its size.
+  const auto sixelHeader = [&](std::size_t from) {
+    const ByteSpan image = harness::FindSixelImage(t.output, from);
+    const std::size_t q = t.output.find('q', image.begin) + 1;
+    const std::size_t place = t.output.rfind("\x1b[", image.begin);
+    return t.output.substr(place, image.begin - place) +
+           t.output.substr(q, t.output.find('#', q) - q);
+  };
+  ASSERT_TRUE(shows("Gib bitte die Ziffer ein : ")) << Tail(t);
+  harness::Type(t.session, "2\r");
+  ASSERT_TRUE(shows("Konstruktions-Voraussetzungen")) << Tail(t);
+  harness::Type(t.session, "x");
+  ASSERT_TRUE(shows("Welche Mitten-Frequenz (MHz):")) << Tail(t);
+  harness::Type(t.session, "145\r10\r");
+  ASSERT_TRUE(shows(" Grafische Darstellung ? ")) << Tail(t);
+  harness::Type(t.session, "j");
+  ASSERT_TRUE(harness::ReadUntil(t, kDiagramMs, [](const FakeTerminal& f) {
+    return harness::FindSixelImage(f.output).Complete();
+  })) << Tail(t);
+  harness::Type(t.session, "x");
+  ASSERT_TRUE(shows("Noch eine Berechnung (J/N)?")) << Tail(t);
+  t.answers.replies = change.repliesAfter;
+  harness::Resize(t.session, change.after);
+  harness::Type(t.session, "j");
+  ASSERT_TRUE(shows("Welche Mitten-Frequenz (MHz):")) << Tail(t);
+  harness::Type(t.session, "145\r10\r");
+  ASSERT_TRUE(shows(" Grafische Darstellung ? ")) << Tail(t);
+  const std::size_t from = t.output.size();
+  harness::Type(t.session, "j");
+  if (*change.secondImage == '\0') {
+    ASSERT_TRUE(harness::ReadUntil(t, kDiagramMs, [](const FakeTerminal& f) {
+      return f.screen.Idle() && harness::BrailleCells(f.screen) > 100;
+    })) << Tail(t);
+    EXPECT_EQ(harness::FindSixelImage(t.output, from).begin, std::string::npos);
+  } else {
+    ASSERT_TRUE(harness::ReadUntil(t, kDiagramMs, [from](const FakeTerminal& f) {
+      return harness::FindSixelImage(f.output, from).Complete();
+    })) << Tail(t);
+    EXPECT_EQ(sixelHeader(from), change.secondImage);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FontChanges, PictureSizeAfterFontChange, testing::ValuesIn(kFontChanges),
+                         [](const testing::TestParamInfo<FontChange>& param) {
+                           return std::string(param.param.name);
+                         });
+
 std::string CaseName(const testing::TestParamInfo<TerminalCase>& param) {
   return param.param.name;
 }
