@@ -34,6 +34,9 @@ constexpr int kIterm2ImageRows = 24;
 // terminals' usual state.
 constexpr std::string_view kSixelDisplayModeOn = "\x1b[?80h";
 constexpr std::string_view kSixelDisplayModeOff = "\x1b[?80l";
+// DECTCEM: the text cursor hidden and shown.
+constexpr std::string_view kCursorOff = "\x1b[?25l";
+constexpr std::string_view kCursorOn = "\x1b[?25h";
 
 void WriteAll(std::string_view bytes) {
   std::fflush(stdout);
@@ -229,12 +232,26 @@ bool PictureDisplay::SendImage(const Picture& picture, int colorCount, KeyReader
   WriteAll("\x1b[" + std::to_string(placement.row + 1) + ";" +
            std::to_string(placement.column + 1) + "H" + encoded);
   imageShown_ = true;
+  HideCursorOverImage();
   return true;
+}
+
+// The cursor hidden once more after the image: mlterm shows it again as
+// sixel display mode ends, a hollow box over the top-left cell. A terminal
+// that shows images hides it on DECTCEM where its description names no
+// way to (TERM=vt100 in xterm); it is then shown again by hand.
+void PictureDisplay::HideCursorOverImage() {
+  const char* civis = tigetstr("civis");
+  const bool described = civis != nullptr && civis != reinterpret_cast<char*>(-1) && *civis != 0;
+  cursorHiddenByHand_ = !described;
+  WriteAll(described ? std::string_view(civis) : kCursorOff);
 }
 
 void PictureDisplay::HideImage() {
   if (!imageShown_) return;
   imageShown_ = false;
+  if (cursorHiddenByHand_) WriteAll(kCursorOn);
+  cursorHiddenByHand_ = false;
   if (protocol_ == PictureProtocol::Kitty) WriteAll(KittyDeleteImage(kKittyImageId));
   // Sixel and iTerm2 images go with a full clear: draw everything anew.
   clearok(curscr, TRUE);

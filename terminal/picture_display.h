@@ -52,11 +52,13 @@ class PictureDisplay {
   CellPixels MeasureCell(KeyReader& keys);
   void ShowInCells(const Picture& picture, CursesGrid& grid);
   bool SendImage(const Picture& picture, int colorCount, KeyReader& keys);
+  void HideCursorOverImage();
 
   TerminalProbe probe_;
   bool measuredFresh_ = false;  // the first answer came at this diagram's asking
   PictureProtocol protocol_ = PictureProtocol::Cells;
-  bool imageShown_ = false;  // an image is on the terminal's screen
+  bool imageShown_ = false;          // an image is on the terminal's screen
+  bool cursorHiddenByHand_ = false;  // DECTCEM sent, the description has no civis
 };
 
 }  // namespace antcalc

@@ -339,6 +339,63 @@ INSTANTIATE_TEST_SUITE_P(FontChanges, PictureSizeAfterFontChange, testing::Value
                            return std::string(param.param.name);
                          });
 
+// The cursor stays hidden while an image is shown, also after it: mlterm
+// shows it again as sixel display mode ends. Where the terminal's
+// description names no way to hide it (TERM=vt100 in xterm), DECTCEM does;
+// it comes back with the text screen.
+struct CursorCase {
+  const char* name;
+  const char* term;
+  std::string replies;
+};
+
+void PrintTo(const CursorCase& cursorCase, std::ostream* out) {
+  *out << cursorCase.name;
+}
+
+const CursorCase kCursorCases[] = {
+    {"Mlterm", "mlterm", "\x1b[?63;1;2;3;4;7;29c"},
+    {"XtermAsVt100", "vt100", harness::Xterm379Vt340().replies},
+};
+
+class CursorOverImage : public testing::TestWithParam<CursorCase> {
+ protected:
+  void TearDown() override { harness::Finish(terminal_.session); }
+  FakeTerminal terminal_;
+};
+
+TEST_P(CursorOverImage, IsHiddenUntilTheTextScreenIsBack) {
+  const CursorCase& cursorCase = GetParam();
+  TerminalAnswers answers{cursorCase.name, cursorCase.replies};
+  answers.term = cursorCase.term;
+  terminal_ = harness::StartOnFakeTerminal(ANTCALC_BINARY, answers, kWindow);
+  FakeTerminal& t = terminal_;
+  ASSERT_TRUE(harness::ReadUntil(t, kMenuMs, [](const FakeTerminal& f) {
+    return f.screen.Idle() && harness::ScreenShows(f.screen, "Gib bitte die Ziffer ein : ");
+  })) << Tail(t);
+  const std::size_t keyAt = t.output.size();
+  harness::Type(t.session, "1\r");
+  ASSERT_TRUE(harness::ReadUntil(t, kDiagramMs, [&](const FakeTerminal& f) {
+    return harness::FindSixelImage(f.output, keyAt).Complete() && f.screen.Idle();
+  })) << Tail(t);
+  const ByteSpan image = harness::FindSixelImage(t.output, keyAt);
+  const std::size_t mode = t.output.find("\x1b[?25", image.end);
+  ASSERT_NE(mode, std::string::npos) << Tail(t);
+  EXPECT_EQ(t.output.substr(mode, 6), "\x1b[?25l") << Tail(t);
+  EXPECT_FALSE(t.screen.CursorVisible());
+  harness::Type(t.session, "x");
+  ASSERT_TRUE(harness::ReadUntil(t, kDiagramMs, [](const FakeTerminal& f) {
+    return f.screen.Idle() &&
+           harness::ScreenShows(f.screen, "Durchmesser des Reflektors in Meter (max. 2.5 m):");
+  })) << Tail(t);
+  EXPECT_TRUE(t.screen.CursorVisible()) << Tail(t);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, CursorOverImage, testing::ValuesIn(kCursorCases),
+                         [](const testing::TestParamInfo<CursorCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
 std::string CaseName(const testing::TestParamInfo<TerminalCase>& param) {
   return param.param.name;
 }
