@@ -155,9 +155,12 @@ CellPixels PictureDisplay::MeasureCell(KeyReader& keys) {
 
 void PictureDisplay::Show(const Picture& picture, CursesGrid& grid, KeyReader& keys) {
   if (protocol_ != PictureProtocol::Cells) {
-    // A blank area in the picture's background under the image; the cursor
-    // hidden so it does not blink over it.
-    Cell blank{' ', static_cast<std::uint8_t>((picture.frame.Background & 7) << 4)};
+    // A blank area in the picture's background under the image (on a
+    // terminal without colours its own ground, as the picture's is: no
+    // reverse video where the image leaves part of the last row); the
+    // cursor hidden so it does not blink over it.
+    const bool colors = grid.ColorCount() >= 8;
+    Cell blank{' ', static_cast<std::uint8_t>(colors ? (picture.frame.Background & 7) << 4 : 0x07)};
     ScreenBuffer background;
     for (auto& row : background.cells) row.fill(blank);
     grid.DrawScreen(background);
@@ -174,6 +177,15 @@ void PictureDisplay::ShowInCells(const Picture& picture, CursesGrid& grid) {
                                   : DrawPictureInCells(picture, colors));
   curs_set(0);
   wrefresh(stdscr);
+}
+
+// A terminal without colours shows its text screens in its own text and
+// ground colours, and so the picture: its ground in the terminal's, every
+// line and text in the terminal's text colour (a PC's monochrome monitor's
+// white on black where the terminal does not tell them).
+Rgb PictureDisplay::MonochromeColor(bool ground) const {
+  if (ground) return probe_.graphics.background.value_or(kPcPalette[0]);
+  return probe_.graphics.foreground.value_or(kPcPalette[15]);
 }
 
 // False where the picture cannot be shown legibly at the terminal's size.
@@ -206,7 +218,8 @@ bool PictureDisplay::SendImage(const Picture& picture, int colorCount, KeyReader
   if (!image) return false;
   // The colours the text screen shows, so the picture matches it.
   for (int i = 0; i < 16; ++i)
-    image->Palette[i] = ShownColor(i, colorCount, probe_.graphics.ansiColors);
+    image->Palette[i] = colorCount >= 8 ? ShownColor(i, colorCount, probe_.graphics.ansiColors)
+                                        : MonochromeColor(i == picture.frame.Background);
   std::string encoded;
   switch (protocol_) {
     case PictureProtocol::Kitty:

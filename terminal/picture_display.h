@@ -53,6 +53,7 @@ class PictureDisplay {
   void ShowInCells(const Picture& picture, CursesGrid& grid);
   bool SendImage(const Picture& picture, int colorCount, KeyReader& keys);
   void HideCursorOverImage();
+  Rgb MonochromeColor(bool ground) const;
 
   TerminalProbe probe_;
   bool measuredFresh_ = false;  // the first answer came at this diagram's asking

@@ -396,6 +396,74 @@ INSTANTIATE_TEST_SUITE_P(Terminals, CursorOverImage, testing::ValuesIn(kCursorCa
                            return std::string(param.param.name);
                          });
 
+// A terminal whose description has no colours shows its text screens in
+// its own text and ground colours, and the picture in them too: its ground
+// in the terminal's ground (black where it is not told), every line and
+// text in its text colour. The blank cells under the image are that ground
+// as well, so the part of the last row that xterm's image leaves free shows
+// no band.
+struct MonochromeCase {
+  const char* name;
+  std::string colorReplies;  // to OSC 10 and 11
+  const char* ground;        // a sixel colour: percentages of red, green, blue
+  const char* lines;
+};
+
+void PrintTo(const MonochromeCase& monochromeCase, std::ostream* out) {
+  *out << monochromeCase.name;
+}
+
+const MonochromeCase kMonochromeCases[] = {
+    {"BlackOnWhite", "\x1b]10;rgb:0000/0000/0000\x1b\\\x1b]11;rgb:ffff/ffff/ffff\x1b\\",
+     "100;100;100", "0;0;0"},
+    {"GreenOnDarkGrey", "\x1b]10;rgb:00/ff/00\x07\x1b]11;rgb:33/33/33\x07", "20;20;20", "0;100;0"},
+    {"ColoursNotTold", "", "0;0;0", "100;100;100"},
+};
+
+class MonochromePicture : public testing::TestWithParam<MonochromeCase> {
+ protected:
+  void TearDown() override { harness::Finish(terminal_.session); }
+  FakeTerminal terminal_;
+};
+
+TEST_P(MonochromePicture, HasTheTerminalsOwnColours) {
+  const MonochromeCase& monochromeCase = GetParam();
+  TerminalAnswers answers = harness::Xterm379Vt340();
+  answers.replies = monochromeCase.colorReplies + answers.replies;
+  answers.term = "vt100";
+  // 14-pixel rows: the image reaches 6 pixels into the last row, 8 are left.
+  terminal_ = harness::StartOnFakeTerminal(ANTCALC_BINARY, answers, {80, 25, 560, 350});
+  FakeTerminal& t = terminal_;
+  ASSERT_TRUE(harness::ReadUntil(t, kMenuMs, [](const FakeTerminal& f) {
+    return f.screen.Idle() && harness::ScreenShows(f.screen, "Gib bitte die Ziffer ein : ");
+  })) << Tail(t);
+  const std::size_t keyAt = t.output.size();
+  harness::Type(t.session, "1\r");
+  ASSERT_TRUE(harness::ReadUntil(t, kDiagramMs, [&](const FakeTerminal& f) {
+    return harness::FindSixelImage(f.output, keyAt).Complete() && f.screen.Idle();
+  })) << Tail(t);
+  const ByteSpan image = harness::FindSixelImage(t.output, keyAt);
+  const std::string sixel = t.output.substr(image.begin, image.end - image.begin);
+  EXPECT_NE(sixel.find("\"1;1;560;342#"), std::string::npos);
+  // The dish diagram's ground is colour 1, the PC's blue.
+  for (int i = 0; i < 16; ++i) {
+    const std::string color = "#" + std::to_string(i) + ";2;";
+    const std::size_t at = sixel.find(color);
+    ASSERT_NE(at, std::string::npos) << i;
+    const std::size_t end = sixel.find('#', at + 1);
+    EXPECT_EQ(sixel.substr(at + color.size(), end - at - color.size()),
+              i == 1 ? monochromeCase.ground : monochromeCase.lines)
+        << "colour " << i;
+  }
+  for (int column = 0; column < 80; ++column)
+    ASSERT_FALSE(t.screen.Attributes(column, 24).reverse) << "column " << column;
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, MonochromePicture, testing::ValuesIn(kMonochromeCases),
+                         [](const testing::TestParamInfo<MonochromeCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
 std::string CaseName(const testing::TestParamInfo<TerminalCase>& param) {
   return param.param.name;
 }
