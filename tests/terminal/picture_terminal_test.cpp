@@ -375,12 +375,15 @@ TEST_P(CursorOverImage, IsHiddenUntilTheTextScreenIsBack) {
   })) << Tail(t);
   const std::size_t keyAt = t.output.size();
   harness::Type(t.session, "1\r");
+  // The image, and the cursor's mode after it.
+  const auto modeAfterImage = [keyAt](const FakeTerminal& f) {
+    const ByteSpan image = harness::FindSixelImage(f.output, keyAt);
+    return image.Complete() ? f.output.find("\x1b[?25", image.end) : std::string::npos;
+  };
   ASSERT_TRUE(harness::ReadUntil(t, kDiagramMs, [&](const FakeTerminal& f) {
-    return harness::FindSixelImage(f.output, keyAt).Complete() && f.screen.Idle();
+    return modeAfterImage(f) != std::string::npos && f.screen.Idle();
   })) << Tail(t);
-  const ByteSpan image = harness::FindSixelImage(t.output, keyAt);
-  const std::size_t mode = t.output.find("\x1b[?25", image.end);
-  ASSERT_NE(mode, std::string::npos) << Tail(t);
+  const std::size_t mode = modeAfterImage(t);
   EXPECT_EQ(t.output.substr(mode, 6), "\x1b[?25l") << Tail(t);
   EXPECT_FALSE(t.screen.CursorVisible());
   harness::Type(t.session, "x");
