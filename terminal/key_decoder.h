@@ -1,9 +1,10 @@
 // Turns the bytes a terminal sends into PC key events. A plain parser fed
 // bytes and a timeout, so it is tested without a terminal. Terminal strings
 // (CSI, DCS, OSC, APC, PM, SOS) are swallowed whole however long they are
-// and however they are split, and so are mouse reports (X10, SGR, urxvt),
-// which a mouse mode left on by another program sends; the terminal's replies to queries among them
-// never become keys, and the short ones are kept for the picture display.
+// and however they are split, and so are mouse reports (X10, SGR, urxvt)
+// from a mouse mode another program left on; the terminal's replies to
+// queries among them never become keys, and the short ones are kept for the
+// picture display.
 #pragma once
 
 #include <cstddef>
