@@ -131,7 +131,7 @@ int PictureDisplay::Adapter(int colorCount) const {
 // cells where the system knows it, else the terminal's own answer.
 CellPixels PictureDisplay::MeasureCell(KeyReader& keys) {
   if (ProbeAnswered(probe_) && !measuredFresh_) {
-    Send(PixelSizeQueries());
+    Send(PixelSizeQueries(protocol_ == PictureProtocol::Sixel));
     const int sentinel = probe_.sentinelsSent;
     Await(keys, [this, sentinel] { return probe_.graphics.attributeReplies >= sentinel; });
   }

@@ -177,8 +177,8 @@ std::string KittyGraphicsQuery() {
          "\x1b[c";
 }
 
-std::string PixelSizeQueries() {
-  return "\x1b[?2;1;0S\x1b[16t\x1b[14t\x1b[c";
+std::string PixelSizeQueries(bool sixelGeometry) {
+  return std::string(sixelGeometry ? "\x1b[?2;1;0S" : "") + "\x1b[16t\x1b[14t\x1b[c";
 }
 
 void TakeProbeReplies(TerminalProbe& probe, std::string& bytes, long nowMs, std::string& keys) {

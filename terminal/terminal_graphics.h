@@ -38,9 +38,10 @@ std::string GraphicsQueries();
 // Sent only where no multiplexer shows an unknown string (tmux makes it the
 // pane title).
 std::string KittyGraphicsQuery();
-// What a font change alters, for each later diagram: the sixel geometry,
-// the cell size and the text area in pixels.
-std::string PixelSizeQueries();
+// What a font change alters, for each later diagram: the cell size and the
+// text area in pixels, and the sixel geometry where sixel images are sent
+// (others need not see a query they do not know).
+std::string PixelSizeQueries(bool sixelGeometry);
 
 // Takes the replies out of `bytes` (what the terminal sent so far) into
 // `graphics`; bytes that are no reply (keys typed meanwhile) are moved to
