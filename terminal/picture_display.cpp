@@ -124,25 +124,27 @@ int PictureDisplay::Adapter(int colorCount) const {
 }
 
 // The cell size and the sixel limit now: the font may have changed since
-// the last diagram, and xterm's sixel limit is its window. Asked again at
-// every image but the one whose first answer just came; where the answer
-// comes too late, what is known so far holds and the late one counts from
-// the next diagram on. The cell size is the window size in pixels over the
-// cells where the system knows it, else the terminal's own answer.
+// the last diagram, and xterm's sixel limit is its window. The cell size is
+// the window size in pixels over the cells where the system knows it, else
+// the terminal's own answer. Asked again at every image but the one whose
+// first answer just came, unless the system's size is all that is needed
+// (no sixel); where the answer comes too late, what is known so far holds
+// and the late one counts from the next diagram on.
 CellPixels PictureDisplay::MeasureCell(KeyReader& keys) {
-  if (ProbeAnswered(probe_) && !measuredFresh_) {
-    Send(PixelSizeQueries(protocol_ == PictureProtocol::Sixel));
+  // A font of a few pixels is taken as it is: its picture goes in the cells.
+  const auto known = [](CellPixels cell) { return PlausibleCell(cell) || TinyCell(cell); };
+  CellPixels fromSystem;
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0)
+    fromSystem = {size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
+  const bool sixel = protocol_ == PictureProtocol::Sixel;
+  if (ProbeAnswered(probe_) && !measuredFresh_ && (sixel || !known(fromSystem))) {
+    Send(PixelSizeQueries(sixel));
     const int sentinel = probe_.sentinelsSent;
     Await(keys, [this, sentinel] { return probe_.graphics.attributeReplies >= sentinel; });
   }
   measuredFresh_ = false;
-  // A font of a few pixels is taken as it is: its picture goes in the cells.
-  const auto known = [](CellPixels cell) { return PlausibleCell(cell) || TinyCell(cell); };
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
-    const CellPixels cell{size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
-    if (known(cell)) return cell;
-  }
+  if (known(fromSystem)) return fromSystem;
   const CellPixels told{probe_.graphics.cellWidth, probe_.graphics.cellHeight};
   if (known(told)) return told;
   if (COLS > 0 && LINES > 0) {
