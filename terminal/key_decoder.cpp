@@ -314,6 +314,11 @@ void StepCsi(KeyDecoder& d, std::uint8_t b, Keys& out) {
   const bool linuxKey = d.pending == "\x1b[[";
   if (d.pending == "\x1b[" && b == '[') {
     d.pending += '[';
+  } else if (d.pending == "\x1b[" && b == 'M') {
+    // An X10 mouse report: its three bytes follow raw. (SGR and urxvt
+    // reports are CSI sequences, swallowed as unknown ones.)
+    d.pending += 'M';
+    d.state = KeyDecoder::State::X10Mouse;
   } else if (!linuxKey && (IsParameter(b) || IsIntermediate(b))) {
     Hold(d, b);
   } else if (IsFinal(b)) {
@@ -369,12 +374,26 @@ void StepStringEscape(KeyDecoder& d, std::uint8_t b, Keys& out) {
   if (b != kEscape) StepEscape(d, b, out);
 }
 
+// The button and the column and row, one byte each (32 plus the value),
+// swallowed whatever else they hold; Ctrl-C is never among them. Alone,
+// ESC [ M is the mouse key some terminal descriptions name: after the
+// silence it gives nothing.
+void StepX10Mouse(KeyDecoder& d, std::uint8_t b, Keys& out) {
+  constexpr std::size_t kReportLength = 6;  // ESC [ M and three bytes
+  if (b == 3) {
+    DropAndFeed(d, b, out);
+    return;
+  }
+  d.pending += static_cast<char>(b);
+  if (d.pending.size() == kReportLength) Reset(d);
+}
+
 using Step = void (*)(KeyDecoder&, std::uint8_t, Keys&);
 
 // The step for each state, in the order of KeyDecoder::State.
-constexpr Step kSteps[] = {StepGround, StepEscape,       StepCsi,  StepSs3,
-                           StepString, StepStringEscape, StepUtf8, StepUtf8};
-static_assert(std::size(kSteps) == static_cast<std::size_t>(KeyDecoder::State::EscapeUtf8) + 1);
+constexpr Step kSteps[] = {StepGround,       StepEscape, StepCsi,  StepSs3,     StepString,
+                           StepStringEscape, StepUtf8,   StepUtf8, StepX10Mouse};
+static_assert(std::size(kSteps) == static_cast<std::size_t>(KeyDecoder::State::X10Mouse) + 1);
 
 void Feed(KeyDecoder& d, std::uint8_t b, Keys& out) {
   kSteps[static_cast<std::size_t>(d.state)](d, b, out);

@@ -1,8 +1,10 @@
 // Turns the bytes a terminal sends into PC key events. A plain parser fed
 // bytes and a timeout, so it is tested without a terminal. Terminal strings
 // (CSI, DCS, OSC, APC, PM, SOS) are swallowed whole however long they are
-// and however they are split; the terminal's replies to queries among them
-// never become keys, and the short ones are kept for the picture display.
+// and however they are split, and so are mouse reports (X10, SGR, urxvt)
+// from a mouse mode another program left on; the terminal's replies to
+// queries among them never become keys, and the short ones are kept for the
+// picture display.
 #pragma once
 
 #include <cstddef>
@@ -34,6 +36,7 @@ struct KeyDecoder {
     StringEscape,  // an ESC inside a string: ST, or the string broken off
     Utf8,          // a character's first bytes
     EscapeUtf8,    // Alt and a character's first bytes
+    X10Mouse,      // ESC [ M and the report's three bytes, whatever they are
   };
   State state = State::Ground;
   std::string pending;              // the sequence under way, at most kLongestKeptReply bytes

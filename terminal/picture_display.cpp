@@ -34,6 +34,9 @@ constexpr int kIterm2ImageRows = 24;
 // terminals' usual state.
 constexpr std::string_view kSixelDisplayModeOn = "\x1b[?80h";
 constexpr std::string_view kSixelDisplayModeOff = "\x1b[?80l";
+// DECTCEM: the text cursor hidden and shown.
+constexpr std::string_view kCursorOff = "\x1b[?25l";
+constexpr std::string_view kCursorOn = "\x1b[?25h";
 
 void WriteAll(std::string_view bytes) {
   std::fflush(stdout);
@@ -107,8 +110,7 @@ void PictureDisplay::Probe(KeyReader& keys) {
   }
   if (KittyQueryPending(probe_)) Await(keys, [this] { return !KittyQueryPending(probe_); });
   const bool answered = ProbeAnswered(probe_);
-  cellsAnswered_ = PlausibleCell({probe_.graphics.cellWidth, probe_.graphics.cellHeight});
-  cellsFresh_ = answered && !answeredBefore;
+  measuredFresh_ = answered && !answeredBefore;
   protocol_ = answered ? ChooseProtocol(probe_.graphics) : PictureProtocol::Cells;
 }
 
@@ -121,38 +123,46 @@ int PictureDisplay::Adapter(int colorCount) const {
   return colorCount >= 8 ? kEgaAdapter : kCgaAdapter;
 }
 
-// The cell size now: the font may have changed since the last diagram. The
-// terminal's window size in pixels where the system knows it, else the
-// terminal's own answer, asked again.
+// The cell size and the sixel limit now: the font may have changed since
+// the last diagram, and xterm's sixel limit is its window. The cell size is
+// the window size in pixels over the cells where the system knows it, else
+// the terminal's own answer. Asked again at every image but the one whose
+// first answer just came, unless the system's size is all that is needed
+// (no sixel); where the answer comes too late, what is known so far holds
+// and the late one counts from the next diagram on.
 CellPixels PictureDisplay::MeasureCell(KeyReader& keys) {
+  // A font of a few pixels is taken as it is: its picture goes in the cells.
+  const auto known = [](CellPixels cell) { return PlausibleCell(cell) || TinyCell(cell); };
+  CellPixels fromSystem;
   winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
-    const CellPixels cell{size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
-    if (PlausibleCell(cell)) return cell;
-  }
-  if (cellsAnswered_ && !cellsFresh_) {
-    // Asked again; where the answer comes too late, the size known so far
-    // holds and the late one counts from the next diagram on.
-    Send(CellSizeQuery());
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0)
+    fromSystem = {size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
+  const bool sixel = protocol_ == PictureProtocol::Sixel;
+  if (ProbeAnswered(probe_) && !measuredFresh_ && (sixel || !known(fromSystem))) {
+    Send(PixelSizeQueries(sixel));
     const int sentinel = probe_.sentinelsSent;
     Await(keys, [this, sentinel] { return probe_.graphics.attributeReplies >= sentinel; });
   }
-  cellsFresh_ = false;
+  measuredFresh_ = false;
+  if (known(fromSystem)) return fromSystem;
   const CellPixels told{probe_.graphics.cellWidth, probe_.graphics.cellHeight};
-  if (PlausibleCell(told)) return told;
+  if (known(told)) return told;
   if (COLS > 0 && LINES > 0) {
     const CellPixels fromWindow{probe_.graphics.windowWidth / COLS,
                                 probe_.graphics.windowHeight / LINES};
-    if (PlausibleCell(fromWindow)) return fromWindow;
+    if (known(fromWindow)) return fromWindow;
   }
   return kUsualCell;
 }
 
 void PictureDisplay::Show(const Picture& picture, CursesGrid& grid, KeyReader& keys) {
   if (protocol_ != PictureProtocol::Cells) {
-    // A blank area in the picture's background under the image; the cursor
-    // hidden so it does not blink over it.
-    Cell blank{' ', static_cast<std::uint8_t>((picture.frame.Background & 7) << 4)};
+    // A blank area in the picture's background under the image (on a
+    // terminal without colours its own ground, as the picture's is: no
+    // reverse video where the image leaves part of the last row); the
+    // cursor hidden so it does not blink over it.
+    const bool colors = grid.ColorCount() >= 8;
+    Cell blank{' ', static_cast<std::uint8_t>(colors ? (picture.frame.Background & 7) << 4 : 0x07)};
     ScreenBuffer background;
     for (auto& row : background.cells) row.fill(blank);
     grid.DrawScreen(background);
@@ -171,9 +181,19 @@ void PictureDisplay::ShowInCells(const Picture& picture, CursesGrid& grid) {
   wrefresh(stdscr);
 }
 
+// A terminal without colours shows its text screens in its own text and
+// ground colours, and so the picture: its ground in the terminal's, every
+// line and text in the terminal's text colour (a PC's monochrome monitor's
+// white on black where the terminal does not tell them).
+Rgb PictureDisplay::MonochromeColor(bool ground) const {
+  if (ground) return probe_.graphics.background.value_or(kPcPalette[0]);
+  return probe_.graphics.foreground.value_or(kPcPalette[15]);
+}
+
 // False where the picture cannot be shown legibly at the terminal's size.
 bool PictureDisplay::SendImage(const Picture& picture, int colorCount, KeyReader& keys) {
   const CellPixels cell = MeasureCell(keys);
+  if (TinyCell(cell)) return false;
   const int columns = kScreenColumns;
   const int rows = kScreenRows;
   ImagePlacement placement;
@@ -200,7 +220,8 @@ bool PictureDisplay::SendImage(const Picture& picture, int colorCount, KeyReader
   if (!image) return false;
   // The colours the text screen shows, so the picture matches it.
   for (int i = 0; i < 16; ++i)
-    image->Palette[i] = ShownColor(i, colorCount, probe_.graphics.ansiColors);
+    image->Palette[i] = colorCount >= 8 ? ShownColor(i, colorCount, probe_.graphics.ansiColors)
+                                        : MonochromeColor(i == picture.frame.Background);
   std::string encoded;
   switch (protocol_) {
     case PictureProtocol::Kitty:
@@ -226,12 +247,26 @@ bool PictureDisplay::SendImage(const Picture& picture, int colorCount, KeyReader
   WriteAll("\x1b[" + std::to_string(placement.row + 1) + ";" +
            std::to_string(placement.column + 1) + "H" + encoded);
   imageShown_ = true;
+  HideCursorOverImage();
   return true;
+}
+
+// The cursor hidden once more after the image: mlterm shows it again as
+// sixel display mode ends, a hollow box over the top-left cell. A terminal
+// that shows images hides it on DECTCEM where its description names no
+// way to (TERM=vt100 in xterm); it is then shown again by hand.
+void PictureDisplay::HideCursorOverImage() {
+  const char* civis = tigetstr("civis");
+  const bool described = civis != nullptr && civis != reinterpret_cast<char*>(-1) && *civis != 0;
+  cursorHiddenByHand_ = !described;
+  WriteAll(described ? std::string_view(civis) : kCursorOff);
 }
 
 void PictureDisplay::HideImage() {
   if (!imageShown_) return;
   imageShown_ = false;
+  if (cursorHiddenByHand_) WriteAll(kCursorOn);
+  cursorHiddenByHand_ = false;
   if (protocol_ == PictureProtocol::Kitty) WriteAll(KittyDeleteImage(kKittyImageId));
   // Sixel and iTerm2 images go with a full clear: draw everything anew.
   clearok(curscr, TRUE);

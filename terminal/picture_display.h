@@ -5,7 +5,8 @@
 // at each later one while no answer came. Over a slow link the answer comes
 // after the wait: it is taken when it arrives and counts from the next
 // diagram on, whose wait is as long as the answer took (at most 2 s). The
-// terminal's size in pixels is measured again at every diagram.
+// terminal's cell size and sixel limit are measured again at every diagram,
+// so a font changed in between is followed.
 #pragma once
 
 #include <string_view>
@@ -51,12 +52,14 @@ class PictureDisplay {
   CellPixels MeasureCell(KeyReader& keys);
   void ShowInCells(const Picture& picture, CursesGrid& grid);
   bool SendImage(const Picture& picture, int colorCount, KeyReader& keys);
+  void HideCursorOverImage();
+  Rgb MonochromeColor(bool ground) const;
 
   TerminalProbe probe_;
-  bool cellsAnswered_ = false;  // the terminal told its cell size when asked
-  bool cellsFresh_ = false;     // and it did so at this diagram's asking
+  bool measuredFresh_ = false;  // the first answer came at this diagram's asking
   PictureProtocol protocol_ = PictureProtocol::Cells;
-  bool imageShown_ = false;  // an image is on the terminal's screen
+  bool imageShown_ = false;          // an image is on the terminal's screen
+  bool cursorHiddenByHand_ = false;  // DECTCEM sent, the description has no civis
 };
 
 }  // namespace antcalc

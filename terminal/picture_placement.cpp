@@ -34,6 +34,11 @@ bool PlausibleCell(CellPixels cell) {
          cell.height >= kFewestCellPixelsDown && cell.height <= kMostCellPixelsDown;
 }
 
+bool TinyCell(CellPixels cell) {
+  return cell.width > 0 && cell.height > 0 && cell.width <= kMostCellPixelsAcross &&
+         cell.height <= kMostCellPixelsDown && !PlausibleCell(cell);
+}
+
 ImageSize FitImage(int columns, int rows, CellPixels cell, int maxWidth, int maxHeight) {
   long long width = static_cast<long long>(columns) * cell.width;
   long long height = static_cast<long long>(rows) * cell.height;

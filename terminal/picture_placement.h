@@ -13,6 +13,10 @@ struct CellPixels {
 // Whether a cell size is one a real terminal has: replies outside it are
 // nonsense.
 bool PlausibleCell(CellPixels cell);
+// A real cell too small for a legible picture (a font of a few pixels):
+// below the plausible sizes, but not empty, and within them on the other
+// side.
+bool TinyCell(CellPixels cell);
 // A size when nothing is known: a common one.
 inline constexpr CellPixels kUsualCell{10, 20};
 

@@ -56,25 +56,40 @@ std::optional<std::uint8_t> ColorComponent(std::string_view digits) {
   return static_cast<std::uint8_t>((value * 255 + most / 2) / most);
 }
 
-// "4;N;rgb:RRRR/GGGG/BBBB": the colour of ANSI colour N.
+// "rgb:RRRR/GGGG/BBBB", each component of 1 to 4 digits.
+std::optional<Rgb> ColorValue(std::string_view value) {
+  if (!value.starts_with("rgb:")) return std::nullopt;
+  value.remove_prefix(4);
+  const std::size_t slash1 = value.find('/');
+  const std::size_t slash2 = value.find('/', slash1 == std::string_view::npos ? 0 : slash1 + 1);
+  if (slash1 == std::string_view::npos || slash2 == std::string_view::npos) return std::nullopt;
+  const auto red = ColorComponent(value.substr(0, slash1));
+  const auto green = ColorComponent(value.substr(slash1 + 1, slash2 - slash1 - 1));
+  const auto blue = ColorComponent(value.substr(slash2 + 1));
+  if (!red || !green || !blue) return std::nullopt;
+  return Rgb{*red, *green, *blue};
+}
+
+// "4;N;rgb:…": the colour of ANSI colour N; "10;rgb:…" and "11;rgb:…": the
+// default text and ground colours.
 void TakeColorReply(std::string_view body, TerminalGraphics& graphics) {
+  if (body.starts_with("10;")) {
+    if (const auto color = ColorValue(body.substr(3))) graphics.foreground = color;
+    return;
+  }
+  if (body.starts_with("11;")) {
+    if (const auto color = ColorValue(body.substr(3))) graphics.background = color;
+    return;
+  }
   if (!body.starts_with("4;")) return;
   body.remove_prefix(2);
   const std::size_t semicolon = body.find(';');
   if (semicolon == std::string_view::npos) return;
   int index = -1;
   std::from_chars(body.data(), body.data() + semicolon, index);
-  std::string_view value = body.substr(semicolon + 1);
-  if (index < 0 || index > 15 || !value.starts_with("rgb:")) return;
-  value.remove_prefix(4);
-  const std::size_t slash1 = value.find('/');
-  const std::size_t slash2 = value.find('/', slash1 == std::string_view::npos ? 0 : slash1 + 1);
-  if (slash1 == std::string_view::npos || slash2 == std::string_view::npos) return;
-  const auto red = ColorComponent(value.substr(0, slash1));
-  const auto green = ColorComponent(value.substr(slash1 + 1, slash2 - slash1 - 1));
-  const auto blue = ColorComponent(value.substr(slash2 + 1));
-  if (red && green && blue)
-    graphics.ansiColors[static_cast<std::size_t>(index)] = Rgb{*red, *green, *blue};
+  const auto color = ColorValue(body.substr(semicolon + 1));
+  if (index >= 0 && index <= 15 && color)
+    graphics.ansiColors[static_cast<std::size_t>(index)] = color;
 }
 
 // A string reply (APC, DCS or OSC) without its introducer and terminator.
@@ -136,7 +151,8 @@ std::string GraphicsQueries() {
       "\x1b[16t"      // cell size in pixels
       "\x1b[14t";     // text area in pixels
   for (int i = 0; i < 16; ++i) queries += "\x1b]4;" + std::to_string(i) + ";?\x1b\\";
-  return queries + "\x1b[c";  // device attributes: the sentinel
+  queries += "\x1b]10;?\x1b\\\x1b]11;?\x1b\\";  // default text and ground colours
+  return queries + "\x1b[c";                    // device attributes: the sentinel
 }
 
 bool ParseGraphicsReplies(std::string& bytes, TerminalGraphics& graphics, std::string& keys) {
@@ -161,8 +177,8 @@ std::string KittyGraphicsQuery() {
          "\x1b[c";
 }
 
-std::string CellSizeQuery() {
-  return "\x1b[16t\x1b[c";
+std::string PixelSizeQueries(bool sixelGeometry) {
+  return std::string(sixelGeometry ? "\x1b[?2;1;0S" : "") + "\x1b[16t\x1b[14t\x1b[c";
 }
 
 void TakeProbeReplies(TerminalProbe& probe, std::string& bytes, long nowMs, std::string& keys) {

@@ -1,6 +1,7 @@
 // What the terminal can show besides text, found by asking it: XTVERSION,
 // the sixel geometry query, the cell size and the window size in pixels, the
-// colours of its 16 ANSI colour numbers (only read, never set),
+// colours of its 16 ANSI colour numbers and its default text and ground
+// colours (only read, never set),
 // then the kitty graphics query, each time with the device attributes query
 // last as the sentinel, since every terminal answers that one.
 #pragma once
@@ -28,6 +29,8 @@ struct TerminalGraphics {
   int sixelWidth = 0, sixelHeight = 0;    // largest sixel image, when told
   // The terminal's 16 ANSI colours, where it told them (OSC 4).
   std::array<std::optional<Rgb>, 16> ansiColors;
+  // Its default text and ground colours, where it told them (OSC 10, 11).
+  std::optional<Rgb> foreground, background;
 };
 
 // The queries, in the order they are sent; each set ends with the sentinel.
@@ -35,8 +38,10 @@ std::string GraphicsQueries();
 // Sent only where no multiplexer shows an unknown string (tmux makes it the
 // pane title).
 std::string KittyGraphicsQuery();
-// The cell size alone, for a later diagram.
-std::string CellSizeQuery();
+// What a font change alters, for each later diagram: the cell size and the
+// text area in pixels, and the sixel geometry where sixel images are sent
+// (others need not see a query they do not know).
+std::string PixelSizeQueries(bool sixelGeometry);
 
 // Takes the replies out of `bytes` (what the terminal sent so far) into
 // `graphics`; bytes that are no reply (keys typed meanwhile) are moved to

@@ -41,7 +41,7 @@ FakeTerminal StartOnFakeTerminal(const char* binary, TerminalAnswers answers, Pt
   FakeTerminal terminal;
   terminal.answers = std::move(answers);
   terminal.screen = TerminalModel(size.columns, size.rows);
-  terminal.session = Spawn(binary, size);
+  terminal.session = Spawn(binary, size, terminal.answers.term.c_str());
   return terminal;
 }
 

@@ -17,8 +17,9 @@ namespace antcalc::harness {
 // What one terminal sends back to the queries, in the order it answers.
 struct TerminalAnswers {
   std::string name;
-  std::string replies;  // empty: a terminal that never answers
-  int delayMs = 0;      // how long the replies take, as over a slow link
+  std::string replies;                  // empty: a terminal that never answers
+  int delayMs = 0;                      // how long the replies take, as over a slow link
+  std::string term = "xterm-256color";  // TERM, as the terminal sets it
 };
 
 // xterm 379 started with -ti vt340, without allowWindowOps: sixel, no pixel

@@ -23,7 +23,7 @@ constexpr int kHangUpGraceMs = 3000;
 
 }  // namespace
 
-PtySession Spawn(const char* path, PtySize size) {
+PtySession Spawn(const char* path, PtySize size, const char* term) {
   struct winsize window {};
   window.ws_col = static_cast<unsigned short>(size.columns);
   window.ws_row = static_cast<unsigned short>(size.rows);
@@ -33,7 +33,7 @@ PtySession Spawn(const char* path, PtySize size) {
   session.pid = forkpty(&session.master, nullptr, nullptr, &window);
   if (session.pid < 0) throw std::runtime_error("forkpty failed");
   if (session.pid == 0) {
-    setenv("TERM", "xterm-256color", 1);
+    setenv("TERM", term, 1);
     setenv("LC_ALL", "C.UTF-8", 1);
     execl(path, path, static_cast<char*>(nullptr));
     std::perror(path);

@@ -20,8 +20,8 @@ struct PtySize {
   int pixelWidth = 0, pixelHeight = 0;  // the text area in pixels; 0: not told
 };
 
-// Starts `path` with TERM=xterm-256color and a UTF-8 locale.
-PtySession Spawn(const char* path, PtySize size);
+// Starts `path` with TERM=`term` and a UTF-8 locale.
+PtySession Spawn(const char* path, PtySize size, const char* term = "xterm-256color");
 PtySession Spawn(const char* path, int columns, int rows);
 
 // Appends what the program writes within `timeoutMs` of silence (one read

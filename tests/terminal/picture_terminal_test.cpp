@@ -230,6 +230,243 @@ TEST(PictureSize, IsMeasuredAgainAtEveryDiagram) {
   harness::Finish(t.session);
 }
 
+// A font changed between two diagrams: xterm's sixel limit is its window,
+// which the font changes as well, and a font of a few pixels leaves the
+// picture to the cells. The second image follows what the terminal says
+// then, from the window size the system knows or from the terminal's own
+// answer.
+struct FontChange {
+  const char* name;
+  harness::PtySize before, after;
+  std::string repliesBefore, repliesAfter;
+  const char* secondImage;  // the cursor placement and sixel size; "": drawn in cells
+};
+
+void PrintTo(const FontChange& change, std::ostream* out) {
+  *out << change.name;
+}
+
+const std::string kXtermVersion = "\x1bP>|XTerm(379)\x1b\\";
+const std::string kSixelAttributes = "\x1b[?63;1;2;4;6;9;15;16;22;28c";
+
+const FontChange kFontChanges[] = {
+    // 9 x 18 to 11 x 22: the limit grows with the window. 24 rows of 22
+    // pixels and one sixel band of the last row.
+    {"XtermLarger",
+     {80, 25, 720, 450},
+     {80, 25, 880, 550},
+     kXtermVersion + "\x1b[?2;0;720;450S" + kSixelAttributes,
+     kXtermVersion + "\x1b[?2;0;880;550S" + kSixelAttributes,
+     "\x1b[1;1H\"1;1;880;534"},
+    // 1 x 4 pixel cells: no picture of 80 x 100 pixels is legible.
+    {"XtermUnreadable",
+     {80, 25, 720, 450},
+     {80, 25, 80, 100},
+     kXtermVersion + "\x1b[?2;0;720;450S" + kSixelAttributes,
+     kXtermVersion + "\x1b[?2;0;80;100S" + kSixelAttributes,
+     ""},
+    // A terminal that tells its cells only when asked, whose sixel limit
+    // is its own.
+    {"ToldTiny",
+     {80, 25},
+     {80, 25},
+     "\x1b[6;18;9t\x1b[?2;0;1000;1000S" + kSixelAttributes,
+     "\x1b[6;4;2t\x1b[?2;0;1000;1000S" + kSixelAttributes,
+     ""},
+};
+
+class PictureSizeAfterFontChange : public testing::TestWithParam<FontChange> {
+ protected:
+  void TearDown() override { harness::Finish(terminal_.session); }
+  FakeTerminal terminal_;
+};
+
+TEST_P(PictureSizeAfterFontChange, FollowsTheTerminalAtTheNextDiagram) {
+  const FontChange& change = GetParam();
+  terminal_ = harness::StartOnFakeTerminal(ANTCALC_BINARY, {change.name, change.repliesBefore},
+                                           change.before);
+  FakeTerminal& t = terminal_;
+  const auto shows = [&](const char* text) {
+    return harness::ReadUntil(t, kMenuMs, [text](const FakeTerminal& f) {
+      return f.screen.Idle() && harness::ScreenShows(f.screen, text);
+    });
+  };
+  // The cursor placement before the sixel image at or after `from`, and
+  // its size.
+  const auto sixelHeader = [&](std::size_t from) {
+    const ByteSpan image = harness::FindSixelImage(t.output, from);
+    const std::size_t q = t.output.find('q', image.begin) + 1;
+    const std::size_t place = t.output.rfind("\x1b[", image.begin);
+    return t.output.substr(place, image.begin - place) +
+           t.output.substr(q, t.output.find('#', q) - q);
+  };
+  ASSERT_TRUE(shows("Gib bitte die Ziffer ein : ")) << Tail(t);
+  harness::Type(t.session, "2\r");
+  ASSERT_TRUE(shows("Konstruktions-Voraussetzungen")) << Tail(t);
+  harness::Type(t.session, "x");
+  ASSERT_TRUE(shows("Welche Mitten-Frequenz (MHz):")) << Tail(t);
+  harness::Type(t.session, "145\r10\r");
+  ASSERT_TRUE(shows(" Grafische Darstellung ? ")) << Tail(t);
+  harness::Type(t.session, "j");
+  ASSERT_TRUE(harness::ReadUntil(t, kDiagramMs, [](const FakeTerminal& f) {
+    return harness::FindSixelImage(f.output).Complete();
+  })) << Tail(t);
+  harness::Type(t.session, "x");
+  ASSERT_TRUE(shows("Noch eine Berechnung (J/N)?")) << Tail(t);
+  t.answers.replies = change.repliesAfter;
+  harness::Resize(t.session, change.after);
+  harness::Type(t.session, "j");
+  ASSERT_TRUE(shows("Welche Mitten-Frequenz (MHz):")) << Tail(t);
+  harness::Type(t.session, "145\r10\r");
+  ASSERT_TRUE(shows(" Grafische Darstellung ? ")) << Tail(t);
+  const std::size_t from = t.output.size();
+  harness::Type(t.session, "j");
+  if (*change.secondImage == '\0') {
+    ASSERT_TRUE(harness::ReadUntil(t, kDiagramMs, [](const FakeTerminal& f) {
+      return f.screen.Idle() && harness::BrailleCells(f.screen) > 100;
+    })) << Tail(t);
+    EXPECT_EQ(harness::FindSixelImage(t.output, from).begin, std::string::npos);
+  } else {
+    ASSERT_TRUE(harness::ReadUntil(t, kDiagramMs, [from](const FakeTerminal& f) {
+      return harness::FindSixelImage(f.output, from).Complete();
+    })) << Tail(t);
+    EXPECT_EQ(sixelHeader(from), change.secondImage);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FontChanges, PictureSizeAfterFontChange, testing::ValuesIn(kFontChanges),
+                         [](const testing::TestParamInfo<FontChange>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// The cursor stays hidden while an image is shown, also after it: mlterm
+// shows it again as sixel display mode ends. Where the terminal's
+// description names no way to hide it (TERM=vt100 in xterm), DECTCEM does;
+// it comes back with the text screen.
+struct CursorCase {
+  const char* name;
+  const char* term;
+  std::string replies;
+};
+
+void PrintTo(const CursorCase& cursorCase, std::ostream* out) {
+  *out << cursorCase.name;
+}
+
+const CursorCase kCursorCases[] = {
+    {"Mlterm", "mlterm", "\x1b[?63;1;2;3;4;7;29c"},
+    {"XtermAsVt100", "vt100", harness::Xterm379Vt340().replies},
+};
+
+class CursorOverImage : public testing::TestWithParam<CursorCase> {
+ protected:
+  void TearDown() override { harness::Finish(terminal_.session); }
+  FakeTerminal terminal_;
+};
+
+TEST_P(CursorOverImage, IsHiddenUntilTheTextScreenIsBack) {
+  const CursorCase& cursorCase = GetParam();
+  TerminalAnswers answers{cursorCase.name, cursorCase.replies};
+  answers.term = cursorCase.term;
+  terminal_ = harness::StartOnFakeTerminal(ANTCALC_BINARY, answers, kWindow);
+  FakeTerminal& t = terminal_;
+  ASSERT_TRUE(harness::ReadUntil(t, kMenuMs, [](const FakeTerminal& f) {
+    return f.screen.Idle() && harness::ScreenShows(f.screen, "Gib bitte die Ziffer ein : ");
+  })) << Tail(t);
+  const std::size_t keyAt = t.output.size();
+  harness::Type(t.session, "1\r");
+  // The image, and the cursor's mode after it.
+  const auto modeAfterImage = [keyAt](const FakeTerminal& f) {
+    const ByteSpan image = harness::FindSixelImage(f.output, keyAt);
+    return image.Complete() ? f.output.find("\x1b[?25", image.end) : std::string::npos;
+  };
+  ASSERT_TRUE(harness::ReadUntil(t, kDiagramMs, [&](const FakeTerminal& f) {
+    return modeAfterImage(f) != std::string::npos && f.screen.Idle();
+  })) << Tail(t);
+  const std::size_t mode = modeAfterImage(t);
+  EXPECT_EQ(t.output.substr(mode, 6), "\x1b[?25l") << Tail(t);
+  EXPECT_FALSE(t.screen.CursorVisible());
+  harness::Type(t.session, "x");
+  ASSERT_TRUE(harness::ReadUntil(t, kDiagramMs, [](const FakeTerminal& f) {
+    return f.screen.Idle() &&
+           harness::ScreenShows(f.screen, "Durchmesser des Reflektors in Meter (max. 2.5 m):");
+  })) << Tail(t);
+  EXPECT_TRUE(t.screen.CursorVisible()) << Tail(t);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, CursorOverImage, testing::ValuesIn(kCursorCases),
+                         [](const testing::TestParamInfo<CursorCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// A terminal whose description has no colours shows its text screens in
+// its own text and ground colours, and the picture in them too: its ground
+// in the terminal's ground (black where it is not told), every line and
+// text in its text colour. The blank cells under the image are that ground
+// as well, so the part of the last row that xterm's image leaves free shows
+// no band.
+struct MonochromeCase {
+  const char* name;
+  std::string colorReplies;  // to OSC 10 and 11
+  const char* ground;        // a sixel colour: percentages of red, green, blue
+  const char* lines;
+};
+
+void PrintTo(const MonochromeCase& monochromeCase, std::ostream* out) {
+  *out << monochromeCase.name;
+}
+
+const MonochromeCase kMonochromeCases[] = {
+    {"BlackOnWhite", "\x1b]10;rgb:0000/0000/0000\x1b\\\x1b]11;rgb:ffff/ffff/ffff\x1b\\",
+     "100;100;100", "0;0;0"},
+    {"GreenOnDarkGrey", "\x1b]10;rgb:00/ff/00\x07\x1b]11;rgb:33/33/33\x07", "20;20;20", "0;100;0"},
+    {"ColoursNotTold", "", "0;0;0", "100;100;100"},
+};
+
+class MonochromePicture : public testing::TestWithParam<MonochromeCase> {
+ protected:
+  void TearDown() override { harness::Finish(terminal_.session); }
+  FakeTerminal terminal_;
+};
+
+TEST_P(MonochromePicture, HasTheTerminalsOwnColours) {
+  const MonochromeCase& monochromeCase = GetParam();
+  TerminalAnswers answers = harness::Xterm379Vt340();
+  answers.replies = monochromeCase.colorReplies + answers.replies;
+  answers.term = "vt100";
+  // 14-pixel rows: the image reaches 6 pixels into the last row, 8 are left.
+  terminal_ = harness::StartOnFakeTerminal(ANTCALC_BINARY, answers, {80, 25, 560, 350});
+  FakeTerminal& t = terminal_;
+  ASSERT_TRUE(harness::ReadUntil(t, kMenuMs, [](const FakeTerminal& f) {
+    return f.screen.Idle() && harness::ScreenShows(f.screen, "Gib bitte die Ziffer ein : ");
+  })) << Tail(t);
+  const std::size_t keyAt = t.output.size();
+  harness::Type(t.session, "1\r");
+  ASSERT_TRUE(harness::ReadUntil(t, kDiagramMs, [&](const FakeTerminal& f) {
+    return harness::FindSixelImage(f.output, keyAt).Complete() && f.screen.Idle();
+  })) << Tail(t);
+  const ByteSpan image = harness::FindSixelImage(t.output, keyAt);
+  const std::string sixel = t.output.substr(image.begin, image.end - image.begin);
+  EXPECT_NE(sixel.find("\"1;1;560;342#"), std::string::npos);
+  // The dish diagram's ground is colour 1, the PC's blue.
+  for (int i = 0; i < 16; ++i) {
+    const std::string color = "#" + std::to_string(i) + ";2;";
+    const std::size_t at = sixel.find(color);
+    ASSERT_NE(at, std::string::npos) << i;
+    const std::size_t end = sixel.find('#', at + 1);
+    EXPECT_EQ(sixel.substr(at + color.size(), end - at - color.size()),
+              i == 1 ? monochromeCase.ground : monochromeCase.lines)
+        << "colour " << i;
+  }
+  for (int column = 0; column < 80; ++column)
+    ASSERT_FALSE(t.screen.Attributes(column, 24).reverse) << "column " << column;
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, MonochromePicture, testing::ValuesIn(kMonochromeCases),
+                         [](const testing::TestParamInfo<MonochromeCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
 std::string CaseName(const testing::TestParamInfo<TerminalCase>& param) {
   return param.param.name;
 }

@@ -196,6 +196,42 @@ TEST(KeyDecoderTest, UnknownSequencesAreSwallowedWhole) {
   }
 }
 
+// Mouse reports, from a mouse mode another program left on, never reach a
+// field: X10's three raw bytes (any of them may look like text), SGR's
+// and urxvt's CSI forms, however split; ESC [ M alone (the mouse key of
+// some terminal descriptions) gives nothing either.
+TEST(KeyDecoderTest, MouseReportsAreSwallowed) {
+  const BytesCase cases[] = {
+      {"\x1b[M !!z", {Char('z')}},                   // X10: left button at 1, 1
+      {"\x1b[M#\x7f\x7fz", {Char('z')}},             // release at 95, 95
+      {"\x1b[M\xc3\xa4\xffz", {Char('z')}},          // far columns: bytes past 127
+      {"\x1b[M\r12z", {Char('z')}},                  // bytes that look like Enter and digits
+      {"\x1b[<0;10;5M\x1b[<0;10;5mz", {Char('z')}},  // SGR press and release
+      {"\x1b[<64;300;200Mz", {Char('z')}},           // SGR wheel beyond column 223
+      {"\x1b[32;10;5Mz", {Char('z')}},               // urxvt
+      {"\x1b[M\x03", {KeyEvent::Break()}},           // Ctrl-C still comes through
+  };
+  for (const BytesCase& c : cases) {
+    EXPECT_EQ(Decode(c.bytes), c.keys) << testing::PrintToString(c.bytes);
+    // Split at every point, each piece at once after the one before.
+    for (std::size_t split = 1; split < c.bytes.size(); ++split) {
+      KeyDecoder decoder;
+      Keys keys;
+      DecodeKeys(decoder, c.bytes.substr(0, split), keys);
+      DecodeKeys(decoder, c.bytes.substr(split), keys);
+      EXPECT_EQ(keys, c.keys) << testing::PrintToString(c.bytes) << " split at " << split;
+    }
+  }
+  // The mouse key alone, then silence: nothing, and a key after it is a key.
+  KeyDecoder decoder;
+  Keys keys;
+  DecodeKeys(decoder, "\x1b[M", keys);
+  ASSERT_TRUE(AwaitingMore(decoder));
+  FlushKeys(decoder, keys);
+  DecodeKeys(decoder, "z", keys);
+  EXPECT_EQ(keys, Keys{Char('z')});
+}
+
 // The replies to the program's queries, as terminals send them.
 const std::string_view kReplies[] = {
     "\x1bP>|XTerm(379)\x1b\\",           // XTVERSION, a DCS string

@@ -62,6 +62,18 @@ TEST(TerminalGraphics, TheAnsiColoursAsTheTerminalTellsThem) {
   EXPECT_EQ(p.keys, "");
 }
 
+TEST(TerminalGraphics, TheDefaultColoursAsTheTerminalTellsThem) {
+  Parsed p = Parse({"\x1b]10;rgb:0000/0000/0000\x1b\\", "\x1b]11;rgb:ff/ff/ff\x07\x1b[?62c"});
+  EXPECT_TRUE(p.done);
+  EXPECT_EQ(p.graphics.foreground, (Rgb{0x00, 0x00, 0x00}));
+  EXPECT_EQ(p.graphics.background, (Rgb{0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(p.keys, "");
+  // A colour that is none is ignored.
+  Parsed nonsense = Parse({"\x1b]11;rgb:zz/00/00\x07\x1b]10;cmyk:0/0/0/0\x07\x1b[?62c"});
+  EXPECT_FALSE(nonsense.graphics.foreground);
+  EXPECT_FALSE(nonsense.graphics.background);
+}
+
 TEST(TerminalGraphics, KeysTypedMeanwhileAreKept) {
   Parsed p = Parse({"j\x1b[A", "\x1b[?62;4c", "x"});
   EXPECT_TRUE(p.done);
