@@ -48,7 +48,7 @@ keep() { # file
   mv "$1" "$kept" && echo "$(date '+%F %T') nicht gedruckt: $PWD/$kept"
 }
 
-# Prints the report read so far (or keeps it, with the argument "keep").
+# Prints the report read so far ("print") or keeps it ("keep").
 finish_report() {
   [ -n "$report" ] || return 0
   count=$((count + 1))
@@ -56,7 +56,7 @@ finish_report() {
   printf '%s' "$report" | iconv -f CP437 -t UTF-8 >"$file"
   report=''
   in_table=''
-  if [ "$1" != keep ] && drucke "$file" 3<&-; then
+  if [ "$1" = print ] && drucke "$file" 3<&-; then
     rm -f "$file"
   else
     keep "$file"
@@ -67,12 +67,12 @@ trap 'finish_report keep; exit 0' HUP INT TERM
 
 while IFS= read -r line <&3; do
   text=${line%$'\r'}
-  [ "$text" = "$heading" ] && finish_report
+  [ "$text" = "$heading" ] && finish_report print
   report+=$line$'\n'
   if [ -n "$in_table" ]; then
     # A full table line holds two rows, four times " cm".
     rest=${text//' cm'/}
-    ((${#text} - ${#rest} < 12)) && finish_report
+    ((${#text} - ${#rest} < 12)) && finish_report print
   elif [ "$text" = "$table_heading" ]; then
     in_table=yes
   fi

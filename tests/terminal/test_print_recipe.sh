@@ -34,8 +34,8 @@ run_reports() { # folder pause
   start_antcalc 80 25
   wait_for_text "Gib bitte die Ziffer ein : "
   t send-keys 1 Enter
-  local attempt keys=""
-  for attempt in 1 2 3; do
+  local keys=""
+  for _ in 1 2 3; do
     t send-keys Space
     t capture-pane -p | grep -qF "Durchmesser des Reflektors" && break
     sleep 0.3
