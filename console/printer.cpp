@@ -22,17 +22,24 @@ int printerFd = -1;
 // one write instead of one for each of its fields.
 std::string pendingLine;
 constexpr std::size_t kLongestPending = 4096;
+// Whether the printer has taken any byte since the channel opened.
+bool somethingPrinted = false;
+
+PrinterFailure Failure(int number) {
+  return PrinterFailure{number, somethingPrinted};
+}
 
 // The printer's fd is non-blocking: a printer that stops taking bytes makes
 // the write wait here, where Ctrl-Break and the signals stay live, and where
 // a printer that takes nothing for the timeout is not ready.
 void WriteBytes(std::string_view bytes) {
-  if (printerFd < 0) throw PrinterFailure{kPrinterGeneralFailure};
+  if (printerFd < 0) throw Failure(kPrinterGeneralFailure);
   long deadline = MonotonicMs() + PrinterTimeoutMs();
   while (!bytes.empty()) {
     const ssize_t n = ::write(printerFd, bytes.data(), bytes.size());
     if (n > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(n));
+      somethingPrinted = true;
       deadline = MonotonicMs() + PrinterTimeoutMs();  // a slow printer is waited for
       continue;
     }
@@ -40,11 +47,11 @@ void WriteBytes(std::string_view bytes) {
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       const long left = deadline - MonotonicMs();
       if (left <= 0 || !WaitForPrinter(printerFd, static_cast<int>(left)))
-        throw PrinterFailure{kPrinterNotReady};
+        throw Failure(kPrinterNotReady);
       continue;
     }
     // A full disk, a file beyond its size limit, a pipe whose reader left.
-    throw PrinterFailure{kPrinterWriteFault};
+    throw Failure(kPrinterWriteFault);
   }
 }
 
@@ -55,7 +62,7 @@ void SendPendingLine() {
 }
 
 void Append(std::string_view bytes) {
-  if (printerFd < 0) throw PrinterFailure{kPrinterGeneralFailure};
+  if (printerFd < 0) throw Failure(kPrinterGeneralFailure);
   pendingLine += bytes;
   if (pendingLine.size() >= kLongestPending) SendPendingLine();
 }
@@ -100,6 +107,7 @@ int& PrinterTimeoutMs() {
 void OpenPrinter() {
   if (printerFd >= 0) ClosePrinter();
   pendingLine.clear();
+  somethingPrinted = false;
   const int fd = OpenChannel(PrinterPath().c_str());
   if (fd < 0) throw PrinterFailure{errno == ENXIO ? kPrinterNotReady : errno};
   printerFd = fd;
@@ -117,7 +125,7 @@ void ClosePrinter() {
   }
   int fd = printerFd;
   printerFd = -1;
-  if (::close(fd) != 0 && errno != EINTR) throw PrinterFailure{kPrinterWriteFault};
+  if (::close(fd) != 0 && errno != EINTR) throw Failure(kPrinterWriteFault);
 }
 
 void AbandonPrinter() {

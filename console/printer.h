@@ -11,9 +11,11 @@ namespace antcalc {
 
 // A printer failure, numbered as the PC numbers them: 152 not ready, 160
 // write fault, 162 general failure; for a failed opening the system's errno
-// (2 for a link whose target is missing).
+// (2 for a link whose target is missing). Whether any byte of the report had
+// reached the printer tells a cut report from one that was not printed at all.
 struct PrinterFailure {
   int number;
+  bool somethingPrinted = false;
 };
 
 // Printer fault numbers.

@@ -52,10 +52,13 @@ void PrintParabolaReport(const ParabolaData& data) {
   try {
     WriteReport(data);
   } catch (PrinterFailure& failure) {
-    // What reached the printer stays there; the user learns the report is cut.
+    // What reached the printer stays there; the user learns whether the
+    // report is cut or was not printed at all (a pipe nobody reads, say).
     AbandonPrinter();
     char hint[64];
-    std::snprintf(hint, sizeof hint, "Druckfehler %03d - der Bericht ist unvollständig",
+    std::snprintf(hint, sizeof hint,
+                  failure.somethingPrinted ? "Druckfehler %03d - der Bericht ist unvollständig"
+                                           : "Druckfehler %03d - nichts vom Bericht gedruckt",
                   failure.number);
     ShowHint(hint);
   }

@@ -18,7 +18,10 @@ namespace antcalc::test {
 
 namespace {
 
+// What a plain file holds; a named pipe or a device given as the printer has
+// nothing to read back (and opening a pipe would wait for a writer).
 std::string ReadFile(const std::filesystem::path& path) {
+  if (!std::filesystem::is_regular_file(path)) return {};
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();

@@ -105,24 +105,44 @@ TEST(ParabolaReport, ReportsAddUpWithoutOverwritingTheFile) {
   std::filesystem::remove_all(folder);
 }
 
+// A printer that takes nothing is told from one that cut the report.
 TEST(ParabolaReport, APrinterThatCannotBeOpenedIsReportedAndThePassGoesOn) {
-  test::ProgramRun run =
-      RunProgram(std::string(kOpenCalculator) + Values("0.5", "0.5", "1296") + "D\rNN",
-                 {.colors = true, .printerPath = "/tmp/antcalc-no-such-folder/LPT1"});
-  ASSERT_FALSE(run.ended);
-  EXPECT_EQ(test::QuestionOf(run.Last()), "end program");
-  std::vector<std::string> asked = test::QuestionsAsked(run);
-  ASSERT_GE(asked.size(), 3u);
-  EXPECT_EQ(asked[asked.size() - 3], "graphic");
-  bool shown = false;
-  for (const ScreenBuffer& screen : run.screens)
-    if (test::QuestionOf(screen) == "graphic") {
+  char pattern[] = "/tmp/antcalc-report-XXXXXX";
+  const std::filesystem::path folder = ::mkdtemp(pattern);
+  const std::filesystem::path fifo = folder / "LPT1";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string printerPath;
+    std::string hint;
+  };
+  const Case cases[] = {
       // ENOENT, the system's error number for the failed opening.
-      EXPECT_EQ(TextAt(screen, 3, 24, 47), "Druckfehler 002 - der Bericht ist unvollständig");
-      EXPECT_EQ(TextAt(screen, 10, 8, 10), "Ergebnis a");
-      shown = true;
-    }
-  EXPECT_TRUE(shown);
+      {(folder / "no-such-folder" / "LPT1").string(),
+       "Druckfehler 002 - nichts vom Bericht gedruckt"},
+      // A named pipe that nobody reads.
+      {fifo.string(), "Druckfehler 152 - nichts vom Bericht gedruckt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.printerPath);
+    test::ProgramRun run =
+        RunProgram(std::string(kOpenCalculator) + Values("0.5", "0.5", "1296") + "D\rNN",
+                   {.colors = true, .printerPath = c.printerPath});
+    ASSERT_FALSE(run.ended);
+    EXPECT_EQ(test::QuestionOf(run.Last()), "end program");
+    std::vector<std::string> asked = test::QuestionsAsked(run);
+    ASSERT_GE(asked.size(), 3u);
+    EXPECT_EQ(asked[asked.size() - 3], "graphic");
+    bool shown = false;
+    for (const ScreenBuffer& screen : run.screens)
+      if (test::QuestionOf(screen) == "graphic") {
+        // In the cells of the cut report's message, and nothing beyond them.
+        EXPECT_EQ(TextAt(screen, 3, 24, 47), c.hint + "  ");
+        EXPECT_EQ(TextAt(screen, 10, 8, 10), "Ergebnis a");
+        shown = true;
+      }
+    EXPECT_TRUE(shown);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(ParabolaReport, AFailureMidwayKeepsWhatWasPrintedAndSaysTheReportIsCut) {

@@ -19,11 +19,13 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 DESTDIR="$DEST" cmake --install "$BUILD" --prefix /usr >/dev/null || fail "cmake --install failed"
 for file in bin/antcalc share/man/man1/antcalc.1 share/doc/antcalc/README.md \
-  share/doc/antcalc/NEWS.md share/doc/antcalc/LICENSE share/applications/antcalc.desktop \
+  share/doc/antcalc/NEWS.md share/doc/antcalc/LICENSE share/doc/antcalc/examples/print-reports.sh \
+  share/applications/antcalc.desktop \
   share/bash-completion/completions/antcalc share/icons/hicolor/scalable/apps/antcalc.svg; do
   [[ -f "$DEST/usr/$file" ]] || fail "not installed: $file"
 done
 [[ $("$DEST/usr/bin/antcalc" --version) == "antcalc "* ]] || fail "the installed program does not answer"
+[[ -x "$DEST/usr/share/doc/antcalc/examples/print-reports.sh" ]] || fail "the print reader is not executable"
 if command -v man >/dev/null; then
   warnings=$(MANWIDTH=80 man --warnings -l "$DEST/usr/share/man/man1/antcalc.1" 2>&1 >/dev/null)
   [[ -z $warnings ]] || fail "the manual page has warnings: $warnings"

@@ -36,13 +36,14 @@ struct PrinterTest : ::testing::Test {
     text << in.rdbuf();
     return text.str();
   }
-  int FailureOf(void (*action)()) {
+  int FailureOf(void (*action)()) { return Failure(action).number; }
+  PrinterFailure Failure(void (*action)()) {
     try {
       action();
     } catch (PrinterFailure& failure) {
-      return failure.number;
+      return failure;
     }
-    return 0;
+    return PrinterFailure{0};
   }
 };
 
@@ -163,6 +164,45 @@ TEST_F(PrinterTest, ASlowPrinterThatKeepsTakingBytesIsWaitedFor) {
   slow.join();
   ::close(reader);
   EXPECT_EQ(taken, 100000u);
+}
+
+void WriteOneLine() {
+  PrinterWriteText("x");
+  PrinterWriteLineEnd();
+}
+
+// A failure says whether the report is cut or was not printed at all.
+TEST_F(PrinterTest, AFailureSaysWhetherAnyByteWasPrinted) {
+  ASSERT_EQ(::mkfifo(PrinterPath().c_str(), 0600), 0);
+  // No reader: the opening fails.
+  PrinterFailure failure = Failure(OpenPrinter);
+  EXPECT_EQ(failure.number, kPrinterNotReady);
+  EXPECT_FALSE(failure.somethingPrinted);
+
+  // The reader left before the first line.
+  int reader = ::open(PrinterPath().c_str(), O_RDONLY | O_NONBLOCK);
+  OpenPrinter();
+  ::close(reader);
+  failure = Failure(WriteOneLine);
+  EXPECT_EQ(failure.number, kPrinterWriteFault);
+  EXPECT_FALSE(failure.somethingPrinted);
+  AbandonPrinter();
+
+  // A reader that stops reading once the pipe is full: the report is cut.
+  reader = ::open(PrinterPath().c_str(), O_RDONLY | O_NONBLOCK);
+  PrinterTimeoutMs() = 200;
+  failure = Failure(WriteLongReport);
+  EXPECT_EQ(failure.number, kPrinterNotReady);
+  EXPECT_TRUE(failure.somethingPrinted);
+  ::close(reader);
+  AbandonPrinter();
+
+  // A full disk takes nothing, also after a report that was cut.
+  PrinterPath() = "/dev/full";
+  OpenPrinter();
+  failure = Failure(WriteOneLine);
+  EXPECT_EQ(failure.number, kPrinterWriteFault);
+  EXPECT_FALSE(failure.somethingPrinted);
 }
 
 }  // namespace
