@@ -249,14 +249,10 @@ void DrawSheet(cairo_t* cr, const YagiCurves& curves, const std::string& title) 
   lib->SelectFontFace(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   Use(cr, kBlack);
   Text(cr, 32, 38, 14, title);
-  const SweepPoint& centre = curves.sweep[curves.sweep.size() / 2];
-  Text(cr, 32, 54, 8.5,
-       "NEC-2 (nec2c), Freiraum, bei " + FormatDecimals(centre.frequencyMhz, 3) + " MHz: Gewinn " +
-           FormatDecimals(centre.gainDbi, 2) + " dBi, Vor-Rück-Verhältnis " +
-           FormatDecimals(centre.frontToBackDb, 2) + " dB, Z = " +
-           FormatDecimals(centre.resistance, 1) + (centre.reactance < 0 ? " - j" : " + j") +
-           FormatDecimals(std::abs(centre.reactance), 1) + " Ω, SWR " +
-           FormatDecimals(centre.swr, 2));
+  const std::vector<std::string> figures = YagiPlotFigures(curves);
+  std::string line = figures.front();
+  for (std::size_t i = 1; i < figures.size(); ++i) line += (i == 1 ? " " : ", ") + figures[i];
+  Text(cr, 32, 54, 8.5, line);
   double peak = -INFINITY;
   for (const PatternPoint& p : curves.pattern) peak = std::max({peak, p.ePlaneDbi, p.hPlaneDbi});
   const double top = std::ceil(peak / 10) * 10;
@@ -287,6 +283,16 @@ bool EndsWith(const std::string& text, const std::string& ending) {
 }
 
 }  // namespace
+
+std::vector<std::string> YagiPlotFigures(const YagiCurves& curves) {
+  const SweepPoint& centre = curves.sweep[curves.sweep.size() / 2];
+  return {"NEC-2 (nec2c), Freiraum, bei " + FormatDecimals(centre.frequencyMhz, 3) + " MHz:",
+          "Gewinn " + FormatDecimals(centre.gainDbi, 2) + " dBi",
+          "Vor-Rück-Verhältnis " + FormatDecimals(centre.frontToBackDb, 2) + " dB",
+          "Z = " + FormatDecimals(centre.resistance, 1) + (centre.reactance < 0 ? " - j" : " + j") +
+              FormatDecimals(std::abs(centre.reactance), 1) + " Ω",
+          "SWR " + FormatDecimals(centre.swr, 2)};
+}
 
 std::optional<PlotFormat> PlotFormatOf(const std::string& path) {
   if (EndsWith(path, ".png")) return PlotFormat::Png;

@@ -25,6 +25,11 @@ std::optional<PlotFormat> PlotFormatOf(const std::string& path);
 std::optional<std::string> DrawYagiPlot(const YagiCurves& curves, const std::string& title,
                                         PlotFormat format);
 
+// The figures under the title at the centre frequency: where they are from,
+// then each figure by itself ("Gewinn 13.20 dBi", ...), for a line that
+// joins them or rows that wrap between them.
+std::vector<std::string> YagiPlotFigures(const YagiCurves& curves);
+
 // The sheet's width over its height (A4 across).
 double YagiPlotAspect();
 
