@@ -27,7 +27,7 @@ struct SheetColors {
 };
 
 SheetColors ColorsFor(int colorCount) {
-  if (colorCount >= 16) return {15, 0, 7, 0, 1, 4, 2, {1, 1}};
+  if (colorCount >= 16) return {15, 0, 8, 0, 1, 4, 2, {1, 1}};
   if (colorCount >= 8) return {7, 0, 3, 0, 1, 4, 5, {1, 1}};
   // Monochrome: curves bold and solid, the grid sparse dots.
   return {0, 7, 7, 7, 15, 15, 15, {1, 3}};
