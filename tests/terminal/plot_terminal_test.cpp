@@ -163,6 +163,12 @@ SheetRows FindSheet(const harness::TerminalModel& screen) {
   return rows;
 }
 
+std::string ScreenText(const harness::TerminalModel& screen) {
+  std::string text;
+  for (int row = 0; row < screen.Rows(); ++row) text += screen.Row(row) + "\n";
+  return text;
+}
+
 bool IsBraille(char32_t c) {
   return c >= 0x2800 && c <= 0x28FF;
 }
@@ -317,7 +323,7 @@ TEST(PlotOnTerminal, WithoutColoursTheCurvesAreBoldOverAPlainGrid) {
   const PlotRun run = PlotOn(harness::Tmux(), "TERM=vt100; export TERM\n");
   const harness::TerminalModel& screen = run.terminal.screen;
   const SheetRows sheet = FindSheet(screen);
-  ASSERT_GE(sheet.title, 0);
+  ASSERT_GE(sheet.title, 0) << ScreenText(screen);
   int bold = 0, plain = 0;
   for (int row = sheet.title; row <= sheet.last; ++row)
     for (int column = 0; column < 80; ++column)
