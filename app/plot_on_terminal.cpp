@@ -28,14 +28,12 @@ int ShowYagiPlotOnTerminal(const YagiCurves& curves, const std::string& title) {
   const SheetPalette palette = YagiPlotPalette();
   sheet.palette = palette.colors;
   sheet.paletteSize = palette.used;
-  sheet.pixels = [&](int width, int height) -> std::optional<RgbImage> {
-    std::optional<SheetRaster> raster = DrawYagiPlotRaster(curves, title, width, height, false);
-    if (!raster) return std::nullopt;
-    return std::move(raster->image);
+  sheet.pixels = [&](int width, int height) {
+    return DrawYagiPlotRaster(curves, title, width, height);
   };
   sheet.leastPixelWidth =
       static_cast<int>(std::ceil(kSheetPoints * kLeastTextPixels / kSmallestTextPoints));
-  sheet.layOutCells = [&](int columns, int rows, int colorCount, bool braille) {
+  sheet.cells = [&](int columns, int rows, int colorCount, bool braille) {
     return YagiPlotInCells(curves, title, columns, rows, colorCount, braille, Utf8Locale());
   };
   const PictureOutcome outcome = ShowPictureBelowOutput(sheet, Utf8Locale());

@@ -7,6 +7,7 @@
 #include "app/yagi_plot_sheet.h"
 #include "text/number_text.h"
 #include "text/transliteration.h"
+#include "text/utf8.h"
 
 namespace antcalc {
 
@@ -23,7 +24,7 @@ constexpr int kSmallestColumns = 60, kSmallestRows = 16;
 // the sweep's curve magenta instead of greys and a pale green.
 struct SheetColors {
   std::uint8_t ground, text, grid, frame, ePlane, hPlane, curve;
-  DotPattern grid_dots;
+  DotPattern gridDots;
 };
 
 SheetColors ColorsFor(int colorCount) {
@@ -85,6 +86,16 @@ std::vector<std::string> SplitAfter(const std::string& text, const std::string& 
   return pieces;
 }
 
+// The bytes of the first `characters` characters of `text`.
+std::size_t Utf8Prefix(const std::string& text, int characters) {
+  std::size_t at = 0;
+  for (int i = 0; i < characters && at < text.size(); ++i) {
+    const Utf8Char c = ReadUtf8Char(std::string_view(text).substr(at));
+    at += c.status == Utf8Status::Complete ? c.length : 1;
+  }
+  return at;
+}
+
 // The pieces as lines of at most `width` cells, a space between two on one
 // line; a piece wider than a line is broken between its words, a word wider
 // than a line into parts.
@@ -107,10 +118,10 @@ std::vector<std::string> Wrap(const std::vector<std::string>& pieces, int width)
       continue;
     }
     for (std::string word : SplitAfter(piece, " ")) {
-      // Words here are ASCII or short: cut by bytes only where they are ASCII.
-      while (CellWidth(word) > width && static_cast<int>(word.size()) == CellWidth(word)) {
-        add(word.substr(0, static_cast<std::size_t>(width)));
-        word.erase(0, static_cast<std::size_t>(width));
+      while (CellWidth(word) > width) {
+        const std::size_t cut = Utf8Prefix(word, width);
+        add(word.substr(0, cut));
+        word.erase(0, cut);
       }
       add(word);
     }
@@ -200,11 +211,11 @@ void DrawPolar(Sheet& sheet, const Place& place, const YagiCurves& curves, bool 
   // Rings every 10 dB and spokes every 30°, the outer ring whole.
   for (int ring = 1; ring <= 4; ++ring)
     DotCircle(canvas, cx, cy, radius * ring / 4, colors.grid, kGridRank,
-              ring == 4 ? DotPattern{} : colors.grid_dots);
+              ring == 4 ? DotPattern{} : colors.gridDots);
   for (int spoke = 0; spoke < 360; spoke += 30) {
     const double a = Radians(spoke);
     DrawDotLine(canvas, cx, cy, cx + radius * std::cos(a), cy - radius * std::sin(a), colors.grid,
-                kGridRank, colors.grid_dots);
+                kGridRank, colors.gridDots);
   }
   if (width.found)
     for (const double edge : {width.lowDeg, width.highDeg}) {
@@ -293,14 +304,14 @@ void DrawChart(Sheet& sheet, const Place& place, int frameRows, bool frequencies
     const std::string figure = FormatDecimals(v, DecimalsOf(yStep));
     const int row = static_cast<int>(std::floor(yOf(v) / down));
     Put(sheet, frameLeft - 1 - CellWidth(figure), row, figure);
-    DrawDotLine(canvas, x0, yOf(v), x1, yOf(v), colors.grid, kGridRank, colors.grid_dots);
+    DrawDotLine(canvas, x0, yOf(v), x1, yOf(v), colors.grid, kGridRank, colors.gridDots);
   }
   const double xStep = NiceStep(fHigh - fLow, std::max(2, (frameRight - frameLeft) / 3));
   for (double f = std::ceil(fLow / xStep - 1e-9) * xStep; f <= fHigh + xStep * 1e-6; f += xStep) {
     if (frequencies)
       PutCentred(sheet, xOf(f) / across, place.left, frameRight + 2, frameTop + frameRows,
                  {FormatDecimals(f, DecimalsOf(xStep))});
-    DrawDotLine(canvas, xOf(f), y0, xOf(f), y1, colors.grid, kGridRank, colors.grid_dots);
+    DrawDotLine(canvas, xOf(f), y0, xOf(f), y1, colors.grid, kGridRank, colors.gridDots);
   }
   if (frequencies)
     PutCentred(sheet, (frameLeft + frameRight) / 2.0, place.left, frameRight,

@@ -13,7 +13,6 @@
 #include "terminal/held_terminal.h"
 #include "terminal/inline_image.h"
 #include "terminal/ncurses_wide.h"
-#include "terminal/picture_cells.h"
 #include "terminal/picture_encoding.h"
 #include "terminal/terminal_colors.h"
 #include "terminal/terminal_kind.h"
@@ -145,8 +144,7 @@ constexpr int kRowsForPrompt = 2;
 
 // The cells as lines of output, each cut at the terminal's width and
 // ending in plain colours, so that a scrolled line takes none of them.
-template <typename Rows>
-std::string CellLines(const Rows& cells, int colorCount, int columns, bool utf8) {
+std::string CellLines(const CellRows& cells, int colorCount, int columns, bool utf8) {
   std::string out = "\r";
   for (const auto& row : cells) {
     const int shown = std::min(columns, static_cast<int>(row.size()));
@@ -218,19 +216,12 @@ PictureOutcome ShowPictureBelowOutput(const PictureForOutput& picture, bool utf8
     if (!image.empty())
       out = BeforeInlineImage(layout.rows) + image + AfterInlineImage(layout.rows);
   }
-  if (out.empty() && picture.layOutCells) {
+  if (out.empty()) {
     const int colorCount = ColorCount();
-    out = CellLines(picture.layOutCells(window.columns, window.rows - kRowsForPrompt, colorCount,
-                                        !IsLinuxConsole()),
-                    colorCount, window.columns, utf8);
-  } else if (out.empty()) {
-    const std::optional<Picture> cells = picture.cells();
-    if (!cells) return outcome;
-    const int colorCount = ColorCount();
-    // The Linux console's font has no braille: half blocks there.
-    out = CellLines(IsLinuxConsole() ? DrawPictureInHalfBlocks(*cells, colorCount)
-                                     : DrawPictureInCells(*cells, colorCount),
-                    colorCount, window.columns, utf8);
+    const CellRows cells =
+        picture.cells(window.columns, window.rows - kRowsForPrompt, colorCount, !IsLinuxConsole());
+    if (cells.empty()) return outcome;
+    out = CellLines(cells, colorCount, window.columns, utf8);
   }
   std::fflush(stdout);
   const bool written = terminal.Held() ? terminal.Write(out)
