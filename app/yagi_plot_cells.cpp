@@ -306,7 +306,16 @@ void DrawChart(Sheet& sheet, const Place& place, int frameRows, bool frequencies
     Put(sheet, frameLeft - 1 - CellWidth(figure), row, figure);
     DrawDotLine(canvas, x0, yOf(v), x1, yOf(v), colors.grid, kGridRank, colors.gridDots);
   }
-  const double xStep = NiceStep(fHigh - fLow, std::max(2, (frameRight - frameLeft) / 3));
+  // The finest step whose figures keep a blank between them.
+  double xStep = NiceStep(fHigh - fLow, 2);
+  for (int parts = 12; parts > 2; --parts) {
+    const double step = NiceStep(fHigh - fLow, parts);
+    const int figure = CellWidth(FormatDecimals(fHigh, DecimalsOf(step)));
+    if ((frameRight - frameLeft) * step / (fHigh - fLow) >= figure + 1) {
+      xStep = step;
+      break;
+    }
+  }
   for (double f = std::ceil(fLow / xStep - 1e-9) * xStep; f <= fHigh + xStep * 1e-6; f += xStep) {
     if (frequencies)
       PutCentred(sheet, xOf(f) / across, place.left, frameRight + 2, frameTop + frameRows,
