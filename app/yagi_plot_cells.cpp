@@ -19,9 +19,10 @@ constexpr int kLargestColumns = 160, kLargestRows = 60;
 constexpr int kSmallestColumns = 60, kSmallestRows = 16;
 
 // The PC colours of the sheet's parts, chosen so that each stands out from
-// the ground and the curves from the grid at every colour count: with 8
-// colours the white ground is light grey (SGR 47), so the grid is cyan and
-// the sweep's curve magenta instead of greys and a pale green.
+// the ground and the curves from the grid at every colour count: on white
+// the grid is every other dot in dark grey (light grey hardly shows); with
+// 8 colours the white ground is light grey (SGR 47), so the grid is cyan
+// and the sweep's curve magenta instead of greys and a pale green.
 struct SheetColors {
   std::uint8_t ground, text, grid, frame, ePlane, hPlane, curve;
   DotPattern gridDots;
