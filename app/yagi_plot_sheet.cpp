@@ -14,10 +14,6 @@ namespace {
 
 // cairo's functions while a sheet is drawn.
 const CairoLibrary* lib = nullptr;
-// Where the texts go instead of being drawn, when they are shown apart;
-// the raster's pixels to the sheet's point.
-std::vector<RasterText>* textsApart = nullptr;
-double rasterScale = 1;
 
 // A4 across, in points; a PNG has two pixels to the point.
 constexpr double kSheetWidth = 842, kSheetHeight = 595;
@@ -38,14 +34,6 @@ enum class Align { Left, Centre, Right };
 // Text with its baseline at `y`, placed at `x` by `align`.
 void Text(cairo_t* cr, double x, double y, double size, const std::string& text,
           Align align = Align::Left) {
-  if (textsApart) {
-    textsApart->push_back({x * rasterScale, y * rasterScale,
-                           align == Align::Left     ? -1
-                           : align == Align::Centre ? 0
-                                                    : 1,
-                           size * rasterScale, text});
-    return;
-  }
   lib->SetFontSize(cr, size);
   cairo_text_extents_t extents;
   lib->TextExtents(cr, text.c_str(), &extents);
@@ -132,15 +120,13 @@ void DrawPolar(cairo_t* cr, double cx, double cy, double radius, const YagiCurve
     const double x = cx + radius * ring / 4 * std::cos(Radians(45)) + 2;
     const double y = cy - radius * ring / 4 * std::sin(Radians(45));
     const std::string figure = FormatDecimals(topDbi - kRangeDb + 10 * ring, 0) + " dBi";
-    if (!textsApart) {
-      lib->SetFontSize(cr, 6);
-      cairo_text_extents_t extents;
-      lib->TextExtents(cr, figure.c_str(), &extents);
-      Use(cr, kWhite);
-      lib->Rectangle(cr, x + extents.x_bearing - 1, y + extents.y_bearing - 1, extents.width + 2,
-                     extents.height + 2);
-      lib->Fill(cr);
-    }
+    lib->SetFontSize(cr, 6);
+    cairo_text_extents_t extents;
+    lib->TextExtents(cr, figure.c_str(), &extents);
+    Use(cr, kWhite);
+    lib->Rectangle(cr, x + extents.x_bearing - 1, y + extents.y_bearing - 1, extents.width + 2,
+                   extents.height + 2);
+    lib->Fill(cr);
     Use(cr, kBlack);
     Text(cr, x, y, 6, figure);
   }
@@ -249,15 +235,10 @@ void DrawSheet(cairo_t* cr, const YagiCurves& curves, const std::string& title) 
   lib->SelectFontFace(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   Use(cr, kBlack);
   Text(cr, 32, 38, 14, title);
-  const SweepPoint& centre = curves.sweep[curves.sweep.size() / 2];
-  Text(cr, 32, 54, 8.5,
-       "NEC-2 (nec2c), Freiraum, bei " + FormatDecimals(centre.frequencyMhz, 3) + " MHz: Gewinn " +
-           FormatDecimals(centre.gainDbi, 2) + " dBi, Vor-Rück-Verhältnis " +
-           FormatDecimals(centre.frontToBackDb, 2) +
-           " dB, Z = " + FormatDecimals(centre.resistance, 1) +
-           (FormatDecimals(centre.reactance, 1)[0] == '-' ? " - j" : " + j") +
-           FormatDecimals(std::abs(centre.reactance), 1) + " Ω, SWR " +
-           FormatDecimals(centre.swr, 2));
+  const std::vector<std::string> figures = YagiPlotFigures(curves);
+  std::string line = figures.front();
+  for (std::size_t i = 1; i < figures.size(); ++i) line += (i == 1 ? " " : ", ") + figures[i];
+  Text(cr, 32, 54, 8.5, line);
   double peak = -INFINITY;
   for (const PatternPoint& p : curves.pattern) peak = std::max({peak, p.ePlaneDbi, p.hPlaneDbi});
   const double top = std::ceil(peak / 10) * 10;
@@ -288,6 +269,17 @@ bool EndsWith(const std::string& text, const std::string& ending) {
 }
 
 }  // namespace
+
+std::vector<std::string> YagiPlotFigures(const YagiCurves& curves) {
+  const SweepPoint& centre = curves.sweep[curves.sweep.size() / 2];
+  return {"NEC-2 (nec2c), Freiraum, bei " + FormatDecimals(centre.frequencyMhz, 3) + " MHz:",
+          "Gewinn " + FormatDecimals(centre.gainDbi, 2) + " dBi",
+          "Vor-Rück-Verhältnis " + FormatDecimals(centre.frontToBackDb, 2) + " dB",
+          "Z = " + FormatDecimals(centre.resistance, 1) +
+              (FormatDecimals(centre.reactance, 1)[0] == '-' ? " - j" : " + j") +
+              FormatDecimals(std::abs(centre.reactance), 1) + " Ω",
+          "SWR " + FormatDecimals(centre.swr, 2)};
+}
 
 std::optional<PlotFormat> PlotFormatOf(const std::string& path) {
   if (EndsWith(path, ".png")) return PlotFormat::Png;
@@ -354,8 +346,8 @@ SheetPalette YagiPlotPalette() {
   return palette;
 }
 
-std::optional<SheetRaster> DrawYagiPlotRaster(const YagiCurves& curves, const std::string& title,
-                                              int width, int height, bool apart) {
+std::optional<RgbImage> DrawYagiPlotRaster(const YagiCurves& curves, const std::string& title,
+                                           int width, int height) {
   lib = Cairo();
   if (!lib || curves.sweep.empty() || curves.pattern.empty() || width <= 0 || height <= 0)
     return std::nullopt;
@@ -364,36 +356,34 @@ std::optional<SheetRaster> DrawYagiPlotRaster(const YagiCurves& curves, const st
   // White beyond the sheet where the raster has another shape.
   lib->SetSourceRgb(cr, 1, 1, 1);
   lib->Paint(cr);
-  rasterScale = std::min(width / kSheetWidth, height / kSheetHeight);
-  lib->Scale(cr, rasterScale, rasterScale);
+  const double scale = std::min(width / kSheetWidth, height / kSheetHeight);
+  lib->Scale(cr, scale, scale);
   lib->Rectangle(cr, 0, 0, kSheetWidth, kSheetHeight);
   lib->Clip(cr);
-  SheetRaster raster;
-  textsApart = apart ? &raster.texts : nullptr;
+  RgbImage image;
   DrawSheet(cr, curves, title);
-  textsApart = nullptr;
   lib->SurfaceFlush(surface);
   const unsigned char* data = lib->ImageSurfaceGetData(surface);
   const int stride = lib->ImageSurfaceGetStride(surface);
   if (data != nullptr) {
-    raster.image.width = width;
-    raster.image.height = height;
-    raster.image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    image.width = width;
+    image.height = height;
+    image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     // RGB24 keeps a pixel in a native 32-bit word: 0x00RRGGBB.
     for (int y = 0; y < height; ++y) {
       const auto* row =
           reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
       for (int x = 0; x < width; ++x) {
         const std::uint32_t p = row[x];
-        raster.image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                            static_cast<std::size_t>(x)] = {static_cast<std::uint8_t>(p >> 16),
-                                                            static_cast<std::uint8_t>(p >> 8),
-                                                            static_cast<std::uint8_t>(p)};
+        image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                     static_cast<std::size_t>(x)] = {static_cast<std::uint8_t>(p >> 16),
+                                                     static_cast<std::uint8_t>(p >> 8),
+                                                     static_cast<std::uint8_t>(p)};
       }
     }
   }
   if (!FinishDrawing(*lib, cr, surface) || data == nullptr) return std::nullopt;
-  return raster;
+  return image;
 }
 
 }  // namespace antcalc

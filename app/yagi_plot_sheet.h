@@ -25,6 +25,11 @@ std::optional<PlotFormat> PlotFormatOf(const std::string& path);
 std::optional<std::string> DrawYagiPlot(const YagiCurves& curves, const std::string& title,
                                         PlotFormat format);
 
+// The figures under the title at the centre frequency: where they are from,
+// then each figure by itself ("Gewinn 13.20 dBi", ...), for a line that
+// joins them or rows that wrap between them.
+std::vector<std::string> YagiPlotFigures(const YagiCurves& curves);
+
 // The sheet's width over its height (A4 across).
 double YagiPlotAspect();
 
@@ -37,26 +42,10 @@ struct SheetPalette {
 };
 SheetPalette YagiPlotPalette();
 
-// A text of the sheet as it stands on a raster: where it is anchored (its
-// left end, middle or right end by `align`: -1, 0, 1) on its baseline, in
-// pixels.
-struct RasterText {
-  double x = 0, baseline = 0;
-  int align = -1;
-  double size = 0;   // the font's, in pixels
-  std::string text;  // UTF-8
-};
-
-struct SheetRaster {
-  RgbImage image;
-  std::vector<RasterText> texts;  // with `textsApart` only
-};
-
 // The sheet on a raster of `width` x `height` pixels, as large as it fits
-// keeping its shape, at the top left on white. With `textsApart` its texts
-// are not drawn but listed, for showing them as characters in text cells.
-// Nothing where cairo is missing or failed.
-std::optional<SheetRaster> DrawYagiPlotRaster(const YagiCurves& curves, const std::string& title,
-                                              int width, int height, bool textsApart);
+// keeping its shape, at the top left on white. Nothing where cairo is
+// missing or failed.
+std::optional<RgbImage> DrawYagiPlotRaster(const YagiCurves& curves, const std::string& title,
+                                           int width, int height);
 
 }  // namespace antcalc

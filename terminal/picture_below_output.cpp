@@ -13,7 +13,6 @@
 #include "terminal/held_terminal.h"
 #include "terminal/inline_image.h"
 #include "terminal/ncurses_wide.h"
-#include "terminal/picture_cells.h"
 #include "terminal/picture_encoding.h"
 #include "terminal/terminal_colors.h"
 #include "terminal/terminal_kind.h"
@@ -139,12 +138,16 @@ char AsciiOf(char32_t c) {
   return ascii.empty() ? '?' : ascii[0];
 }
 
+// Rows left below the picture in cells: the one the cursor ends on and the
+// prompt's, so that the picture's top stays on the screen.
+constexpr int kRowsForPrompt = 2;
+
 // The cells as lines of output, each cut at the terminal's width and
 // ending in plain colours, so that a scrolled line takes none of them.
-std::string CellLines(const PictureCells& cells, int colorCount, int columns, bool utf8) {
+std::string CellLines(const CellRows& cells, int colorCount, int columns, bool utf8) {
   std::string out = "\r";
-  const int shown = std::min(columns, kScreenColumns);
   for (const auto& row : cells) {
+    const int shown = std::min(columns, static_cast<int>(row.size()));
     std::string last;
     for (int column = 0; column < shown; ++column) {
       const PictureCell& cell = row[static_cast<std::size_t>(column)];
@@ -205,18 +208,20 @@ PictureOutcome ShowPictureBelowOutput(const PictureForOutput& picture, bool utf8
     const InlineImage layout =
         LayOutInlineImage(picture.aspect, window.columns, window.rows, cell, graphics.sixelWidth,
                           graphics.sixelHeight, protocol);
-    const std::string image = layout.rows > 0 ? EncodeImage(picture, protocol, layout, cell) : "";
+    const int shownWidth =
+        protocol == PictureProtocol::Sixel ? layout.size.width : layout.columns * cell.width;
+    const bool legible = shownWidth >= picture.leastPixelWidth;
+    const std::string image =
+        layout.rows > 0 && legible ? EncodeImage(picture, protocol, layout, cell) : "";
     if (!image.empty())
       out = BeforeInlineImage(layout.rows) + image + AfterInlineImage(layout.rows);
   }
   if (out.empty()) {
-    const std::optional<Picture> cells = picture.cells();
-    if (!cells) return outcome;
     const int colorCount = ColorCount();
-    // The Linux console's font has no braille: half blocks there.
-    out = CellLines(IsLinuxConsole() ? DrawPictureInHalfBlocks(*cells, colorCount)
-                                     : DrawPictureInCells(*cells, colorCount),
-                    colorCount, window.columns, utf8);
+    const CellRows cells =
+        picture.cells(window.columns, window.rows - kRowsForPrompt, colorCount, !IsLinuxConsole());
+    if (cells.empty()) return outcome;
+    out = CellLines(cells, colorCount, window.columns, utf8);
   }
   std::fflush(stdout);
   const bool written = terminal.Held() ? terminal.Write(out)

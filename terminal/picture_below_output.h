@@ -2,17 +2,17 @@
 // the terminal standard output goes to, outside curses: the terminal asked
 // what it shows (kitty graphics, iTerm2 inline images, sixel), the picture
 // drawn at the terminal's size in pixels and sent as an image that scrolls
-// with the output, else drawn in 80 x 25 text cells with plain escape
-// sequences. The cursor is left on a fresh line below it; the terminal's
-// modes are given back as they were.
+// with the output, else drawn in text cells laid out for the window, with
+// plain escape sequences. The cursor is left on a fresh
+// line below it; the terminal's modes are given back as they were.
 #pragma once
 
 #include <array>
 #include <functional>
 #include <optional>
 
-#include "graphics/picture.h"
 #include "graphics/rgb_image.h"
+#include "terminal/cell_canvas.h"
 
 namespace antcalc {
 
@@ -25,9 +25,14 @@ struct PictureForOutput {
   // The picture as pixels of exactly `width` x `height`; nothing where it
   // cannot be drawn.
   std::function<std::optional<RgbImage>(int width, int height)> pixels;
-  // The picture for text cells: its lines in PC colours on its ground, and
-  // its texts apart (as DrawPictureInCells takes it).
-  std::function<std::optional<Picture>()> cells;
+  // The picture laid out for text cells: at most `columns` x `rows` (the
+  // window less the rows kept for the prompt), in the terminal's
+  // `colorCount` colours, braille dots or (where `braille` is false) half
+  // blocks; no rows where it cannot be drawn.
+  std::function<CellRows(int columns, int rows, int colorCount, bool braille)> cells;
+  // The least width in pixels at which its smallest text is legible: an
+  // image that would be narrower is drawn in text cells instead.
+  int leastPixelWidth = 0;
 };
 
 struct PictureOutcome {

@@ -126,7 +126,21 @@ TerminalModel::~TerminalModel() = default;
 void TerminalModel::Feed(std::string_view bytes) {
   std::string passed;
   passed.reserve(bytes.size());
+  passed = heldUtf8_;
+  heldUtf8_.clear();
   tracker_.Filter(bytes, passed);
+  // A character cut between two reads waits for its other bytes: libvterm
+  // shows each half as a character of its own.
+  std::size_t lead = passed.size();
+  for (std::size_t back = 1; back <= 3 && back <= passed.size(); ++back) {
+    const auto byte = static_cast<unsigned char>(passed[passed.size() - back]);
+    if ((byte & 0xC0) == 0x80) continue;
+    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    if (length > back) lead = passed.size() - back;
+    break;
+  }
+  heldUtf8_ = passed.substr(lead);
+  passed.resize(lead);
   vterm_input_write(emulator_->terminal, passed.data(), passed.size());
 }
 

@@ -71,6 +71,7 @@ class TerminalModel {
   int columns_, rows_;
   std::unique_ptr<Emulator> emulator_;
   SequenceTracker tracker_;
+  std::string heldUtf8_;  // the start of a character whose other bytes are still to come
 };
 
 }  // namespace antcalc::harness

@@ -36,4 +36,38 @@ out=$("$BIN" yagi 145 10 --plot - 2>/dev/null | cat)
 "$BIN" yagi 145 10 --plot "$WORK/sheet.txt" 2>"$WORK/err" >/dev/null
 [[ $? == 2 && $(cat "$WORK/err") == *"--plot schreibt .png, .svg oder .pdf"* ]] ||
   fail "--plot sheet.txt: $(cat "$WORK/err")"
+
+# In a real tmux pane at 8, 16 and 256 colours: the sheet's title and every
+# figure of its header stay on the screen with the shell's two rows below
+# it, and a 100 x 50 pane gets a taller sheet.
+if command -v tmux >/dev/null && [[ -x /usr/bin/nec2c || -x /usr/local/bin/nec2c ]]; then
+  export PATH="${PATH#"$WORK/bin:"}"
+  # A server of its own for each pane: one just killed may still hold its socket.
+  SOCKET=""
+  t() { tmux -S "$SOCKET" -f /dev/null "$@"; }
+  trap '[[ -n $SOCKET ]] && t kill-server 2>/dev/null; rm -rf "$WORK"' EXIT
+  for case in "screen 80 24 18" "screen-256color 80 24 18" "tmux-256color 80 24 18" \
+    "tmux-256color 100 50 44"; do
+    read -r term width height least <<<"$case"
+    [[ -n $SOCKET ]] && t kill-server 2>/dev/null
+    SOCKET="$WORK/tmux-$term-$width"
+    t new-session -d -x "$width" -y "$height" "TERM=$term LC_ALL=C.UTF-8 '$BIN' yagi 145 10 \
+      --plot -; echo \"status \$?\"; printf 'PROMPT> '; exec sleep 600" || fail "tmux did not start"
+    for ((i = 0; i < 300; i++)); do
+      t capture-pane -p | grep -q "^PROMPT>" && break
+      sleep 0.1
+    done
+    pane=$(t capture-pane -p)
+    [[ $pane == *"status 0"* ]] || fail "$case: $pane"
+    title=$(grep -n "^10-Element-Yagi" <<<"$pane" | cut -d: -f1)
+    foot=$(grep -n "^0° vorwärts" <<<"$pane" | cut -d: -f1)
+    [[ -n $title && -n $foot ]] || fail "$case: the sheet's title or foot is off the screen: $pane"
+    ((foot - title >= least)) || fail "$case: the sheet has $((foot - title)) rows: $pane"
+    header=$(sed -n "${title},$((title + 3))p" <<<"$pane" | tr '\n' ' ')
+    for figure in "Gewinn [0-9.]* dBi" "Vor-Rück-Verhältnis [0-9.]* dB" "Z = [0-9.]* [-+] j" \
+      "SWR [0-9]*[.][0-9][0-9]"; do
+      grep -q "$figure" <<<"$header" || fail "$case: '$figure' not in the header: $header"
+    done
+  done
+fi
 echo "ok"
