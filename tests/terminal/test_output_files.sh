@@ -79,8 +79,8 @@ expect_write_failure "/nonexistent/x.pdf“ nicht schreiben: No such file or dir
   "$BIN" dish 1.8 0.72 2320 --template /nonexistent/x.pdf
 expect_write_failure "/nonexistent/y.nec“ nicht schreiben: No such file or directory" \
   "$BIN" yagi 145 10 --nec /nonexistent/y.nec
-mkdir folder
-expect_write_failure "folder“ nicht schreiben: Is a directory" "$BIN" yagi 145 10 --png folder
+mkdir folder.png
+expect_write_failure "folder.png“ nicht schreiben: Is a directory" "$BIN" yagi 145 10 --png folder.png
 [[ ! -e y.png ]] || fail "a file was written although another was refused"
 expect_write_failure "nicht schreiben: Not a directory" "$BIN" dish 1 1 1296 --svg rib.pdf/x.svg
 
