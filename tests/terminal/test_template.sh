@@ -153,5 +153,12 @@ done
 "$BIN" dish 100 0.01 1 --template huge.pdf >/dev/null 2>err
 [[ $? == 2 && ! -e huge.pdf ]] || fail "a template of a 100 m dish was not refused"
 grep -q "über 100 Seiten" err || fail "no reason given: $(cat err)"
+# The page limit counts printed pages: an SVG is one drawing, whatever its
+# PDF's count would be.
+LC_ALL=C.UTF-8 "$BIN" dish 5 2.5 144 --gores 3 --template wide.pdf >/dev/null 2>err
+[[ $? == 2 && ! -e wide.pdf && $(cat err) == *"über 100 Seiten"* ]] || fail "the wide PDF: $(cat err)"
+LC_ALL=C.UTF-8 "$BIN" dish 5 2.5 144 --gores 3 --template wide.svg >/dev/null 2>err ||
+  fail "the one-page SVG was refused: $(cat err)"
+[[ $(head -c 5 wide.svg) == "<?xml" ]] || fail "the wide SVG is no SVG"
 
 echo "ok"
