@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -173,16 +172,12 @@ void ReportFileSizeLimitAsError() {
 }
 
 bool DescriptorNamed(const std::string& path, int& fd) {
-  if (path == "/dev/stdout" || path == "/dev/stderr") {
-    fd = path == "/dev/stdout" ? 1 : 2;
-    return true;
-  }
-  const std::string prefix = "/dev/fd/";
-  if (path.size() <= prefix.size() || path.size() > prefix.size() + 4 ||
-      path.compare(0, prefix.size(), prefix) != 0 ||
-      path.find_first_not_of("0123456789", prefix.size()) != std::string::npos)
+  if (path == "/dev/stdout" || path == "/dev/fd/1")
+    fd = 1;
+  else if (path == "/dev/stderr" || path == "/dev/fd/2")
+    fd = 2;
+  else
     return false;
-  fd = std::stoi(path.substr(prefix.size()));
   return true;
 }
 

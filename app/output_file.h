@@ -25,8 +25,9 @@ bool CheckOutputPath(const std::string& path);
 // replaced (a symlink itself, not the file it points to), and its folder
 // synced after the rename, so that a power cut leaves the new name on the
 // disk; a device, a pipe or a link to one is written into, since it cannot
-// be replaced; /dev/stdout, /dev/stderr and /dev/fd/N are the program's own
-// descriptors and are written to as they stand. A pipe nobody reads from is
+// be replaced; /dev/stdout and /dev/stderr (/dev/fd/1 and 2) are the
+// program's own descriptors and are written to as they stand, after what
+// was printed so far. A pipe nobody reads from is
 // refused at once instead of waited on. False, with the line, where anything
 // failed; an earlier file is then as it was.
 bool WriteOutputFile(const std::string& path, std::string_view bytes);
@@ -35,8 +36,8 @@ bool WriteOutputFile(const std::string& path, std::string_view bytes);
 // pipe or socket (or a link to one), or a descriptor's name.
 bool IsWrittenInto(const std::string& path);
 
-// The descriptor /dev/stdout, /dev/stderr or /dev/fd/N names; false for any
-// other path.
+// The descriptor /dev/stdout or /dev/stderr (/dev/fd/1, /dev/fd/2) names;
+// false for any other path.
 bool DescriptorNamed(const std::string& path, int& fd);
 
 // Flushes standard output and checks that all of it was written. False,
