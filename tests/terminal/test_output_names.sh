@@ -82,12 +82,23 @@ ln -s s.svg own.svg
 [[ ! -L own.svg && $(head -c 5 own.svg) == "<?xml" && -s s.svg ]] || fail "own files not both written"
 
 # /dev/stdout is standard output as it stands: a file it is redirected to
-# gets the deck and then the table, and /dev/stdout stays what it was.
-before=$(ls -la /dev/stdout 2>/dev/null | sed 's/.*-> //')
-"$BIN" yagi 145 6 --nec /dev/stdout >both.txt || fail "/dev/stdout into a file: status $?"
-[[ $(head -c 2 both.txt) == CM ]] && grep -q "Boomlänge" both.txt || fail "/dev/stdout: $(head -3 both.txt)"
-[[ $(ls -la /dev/stdout 2>/dev/null | sed 's/.*-> //') == "$before" ]] || fail "/dev/stdout was replaced"
-"$BIN" yagi 145 6 --nec /dev/stdout | head -c 2 | grep -q CM || fail "/dev/stdout into a pipe"
+# gets the deck and then the table, and /dev/stdout stays what it was (run
+# as root, a file renamed over it once replaced it). In a /dev of the test's
+# own where one can be mounted.
+dev_stdout() {
+  "$BIN" yagi 145 6 --nec /dev/stdout >both.txt || fail "/dev/stdout into a file: status $?"
+  [[ $(head -c 2 both.txt) == CM ]] && grep -q "Boomlänge" both.txt || fail "/dev/stdout: $(head -3 both.txt)"
+  [[ -L /dev/stdout ]] || fail "/dev/stdout was replaced"
+  "$BIN" yagi 145 6 --nec /dev/stdout | head -c 2 | grep -q CM || fail "/dev/stdout into a pipe"
+}
+if unshare -rm true 2>/dev/null; then
+  export -f dev_stdout fail
+  export BIN
+  unshare -rm bash -c 'mount -t tmpfs none /dev && ln -s /proc/self/fd/1 /dev/stdout &&
+    touch /dev/null && dev_stdout' || exit 1
+else
+  dev_stdout
+fi
 
 # A pipe nobody reads from: the run says so at once instead of waiting for
 # ever (timeout's 124), and writes nothing else.
@@ -101,13 +112,18 @@ while read -r option name needs; do
   [[ $(cat err) == "antcalc: kann „$name“ nicht schreiben: niemand liest aus der Pipe" ]] ||
     fail "$option into a pipe without a reader: '$(cat err)'"
   [[ ! -s out ]] || fail "$option into a pipe without a reader: printed the table"
-  # With a reader the bytes arrive whole and the run ends with status 0.
-  timeout 10 cat "$name" >read.bytes &
+  # With a reader the bytes arrive whole, as in a file, and the run ends
+  # with status 0. The reader's end is open before the run starts (read and
+  # write, so that the open does not wait), and it reads the file's length.
+  "$BIN" yagi 145 6 "$option" "file.${name##*.}" >/dev/null || fail "$option into a file: status $?"
+  exec 3<>"$name"
+  timeout 10 head -c "$(wc -c <"file.${name##*.}")" <&3 >read.bytes &
   reader=$!
   timeout 10 "$BIN" yagi 145 6 "$option" "$name" >out 2>err || fail "$option into a read pipe: status $?"
   wait $reader || fail "$option: the reader ended with $?"
-  [[ -s read.bytes && -p $name ]] || fail "$option: nothing arrived through the pipe"
-  rm -f "$name"
+  exec 3<&-
+  cmp -s read.bytes "file.${name##*.}" && [[ -p $name ]] || fail "$option: not the file's bytes through the pipe"
+  rm -f "$name" "file.${name##*.}"
 done <<'CASES'
 --nec f.nec -
 --png f.png -
@@ -117,7 +133,9 @@ CASES
 # The folder is synced after the rename, so that the new name survives a
 # power cut.
 if command -v strace >/dev/null; then
-  strace -f -o trace.txt -e trace=openat,rename,fsync "$BIN" dish 1 0.4 10368 --png synced.png >/dev/null ||
+  # (The leak checker of a sanitized build cannot run under ptrace.)
+  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+    strace -f -o trace.txt -e trace=openat,rename,fsync "$BIN" dish 1 0.4 10368 --png synced.png >/dev/null ||
     fail "strace: status $?"
   python3 - trace.txt <<'PY' || fail "the folder is not synced after the rename: $(grep -A3 rename trace.txt)"
 import re, sys
