@@ -52,11 +52,6 @@ bool IsSpecialFile(const std::string& path) {
   return !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
 }
 
-bool IsPipe(int fd) {
-  struct stat status;
-  return fstat(fd, &status) == 0 && S_ISFIFO(status.st_mode);
-}
-
 // The special files opened by CheckOutputPath, held until they are written.
 struct HeldTarget {
   std::string path;
@@ -109,7 +104,15 @@ int WriteAll(int fd, std::string_view bytes) {
 bool WriteIntoSpecialFile(const std::string& path, std::string_view bytes) {
   const int fd = OpenSpecialFile(path);
   if (fd < 0) return false;
+  // A reader that went away is a write error (EPIPE) with its line, not an
+  // end by SIGPIPE without a word.
+  struct sigaction ignore {
+  }, saved{};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, &saved);
   int error = WriteAll(fd, bytes);
+  sigaction(SIGPIPE, &saved, nullptr);
   if (close(fd) != 0 && error == 0) error = errno;
   if (error == 0) return true;
   ReportWriteError(path, error);
@@ -202,14 +205,14 @@ bool CheckOutputPath(const std::string& path) {
       ReportWriteError(path, errno);
       return false;
     }
-    // A pipe is held open from here on: to open it again later would tell
-    // its reader the end between the two.
+    // A pipe is opened here, to find out whether anyone reads, and held
+    // open: to open it again later would tell its reader the end between
+    // the two. A device is opened only to be written (to open and close a
+    // tape or a serial line is no mere look).
+    if (stat(path.c_str(), &status) != 0 || !S_ISFIFO(status.st_mode)) return true;
     const int fd = OpenSpecialFile(path);
     if (fd < 0) return false;
-    if (IsPipe(fd))
-      heldTargets.push_back({path, fd});
-    else
-      close(fd);
+    heldTargets.push_back({path, fd});
     return true;
   }
   const std::string folder = FolderOf(path);

@@ -130,6 +130,19 @@ done <<'CASES'
 --sweep-csv f.csv nec2c
 CASES
 
+# A reader that goes away after 10 bytes of a template of 240 kB, more than
+# a pipe holds: a write error with its line, not an end by SIGPIPE (141).
+mkfifo short.pdf
+exec 3<>short.pdf
+timeout 10 head -c 10 <&3 >/dev/null &
+exec 3<&-
+timeout 10 "$BIN" dish 3.7 1.1 1296 --template short.pdf >out 2>err
+status=$?
+[[ $status == 1 && $(cat err) == "antcalc: kann „short.pdf“ nicht schreiben: Broken pipe" ]] ||
+  fail "a reader that went away: status $status, '$(cat err)'"
+wait
+rm -f short.pdf
+
 # The folder is synced after the rename, so that the new name survives a
 # power cut.
 if command -v strace >/dev/null; then
