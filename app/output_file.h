@@ -27,9 +27,9 @@ bool CheckOutputPath(const std::string& path);
 // disk; a device, a pipe or a link to one is written into, since it cannot
 // be replaced; /dev/stdout and /dev/stderr (/dev/fd/1 and 2) are the
 // program's own descriptors and are written to as they stand, after what
-// was printed so far. A pipe nobody reads from is
-// refused at once instead of waited on. False, with the line, where anything
-// failed; an earlier file is then as it was.
+// was printed so far. A pipe nobody reads from is refused at once instead
+// of waited on, and a reader that goes away is a write error. False, with
+// the line, where anything failed; an earlier file is then as it was.
 bool WriteOutputFile(const std::string& path, std::string_view bytes);
 
 // Whether `path` is written into rather than replaced: an existing device,
