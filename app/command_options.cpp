@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/message_text.h"
+#include "app/output_names.h"
 #include "app/yagi_plot_sheet.h"
 #include "parabola/dish_gores.h"
 #include "text/number_text.h"
@@ -212,10 +213,7 @@ bool TakeOption(const KnownOption& known, const std::string& value, CommandOptio
         options.plotOnTerminal = true;
         return true;
       }
-      if (!path(options.plot)) return false;
-      if (PlotFormatOf(value)) return true;
-      PrintErrorLine("--plot schreibt .png, .svg oder .pdf, nicht „", value, "“", CutAt::Front);
-      return false;
+      return path(options.plot);
     case kCutList:
       options.cutList = true;
       return true;
@@ -317,6 +315,25 @@ void RefuseOption(Subcommand subcommand, int code, const std::string& arg) {
   }
 }
 
+// The files the options ask for.
+std::vector<NamedOutput> OutputsOf(const CommandOptions& o) {
+  std::vector<NamedOutput> outputs;
+  const std::pair<std::string_view, const std::string*> named[] = {
+      {"--png", &o.png},
+      {"--svg", &o.svg},
+      {"--template", &o.templateFile},
+      {"--nec", &o.nec},
+      {"--plot", &o.plot},
+      {"--sweep-csv", &o.sweepCsv},
+      {"--pattern-csv", &o.patternCsv},
+      {"--boom-template", &o.boomTemplate},
+  };
+  for (const auto& [option, path] : named)
+    if (!path->empty()) outputs.push_back({option, *path});
+  if (o.plotOnTerminal) outputs.push_back({"--plot", "-"});
+  return outputs;
+}
+
 bool CheckTogether(Subcommand subcommand, SubcommandRequest& request) {
   const CommandOptions& o = request.options;
   if (o.csv && o.json) {
@@ -361,7 +378,7 @@ bool CheckTogether(Subcommand subcommand, SubcommandRequest& request) {
                    "“ – antcalc " + std::string(NameOf(subcommand)) + " --help zeigt den Aufruf");
     return false;
   }
-  return true;
+  return CheckOutputNames(OutputsOf(o));
 }
 
 }  // namespace

@@ -108,8 +108,9 @@ int RunDishCommand(const std::vector<std::string>& args) {
   WarnDishRanges(options, *diameter, *focal, *frequency, feed);
   const Paper paper = options.letterPaper ? Paper::Letter : Paper::A4;
   const bool drawsTemplate = !options.templateFile.empty();
-  // A template beyond a hundred pages is no rib one cuts by hand.
-  if (drawsTemplate) {
+  // A template beyond a hundred pages is no rib one cuts by hand. An SVG is
+  // one drawing, printed by no page count.
+  if (drawsTemplate && TemplateFormatOf(options.templateFile) == TemplateFormat::Pdf) {
     const TemplateTiling tiling = TileTemplate(data, paper);
     const TemplateTiling goreTiling =
         gores ? TileGoreTemplate(data, *gores, paper) : TemplateTiling{};

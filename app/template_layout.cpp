@@ -121,6 +121,63 @@ struct Grid {
   }
 };
 
+// Prints the pages that join every printed page to the first one, side to
+// side: a page that touches no other along an overlap, as the focal point's
+// far below a shallow rib, could not be laid in its place. A page cut off
+// is joined by the fewest pages between it and those already joined,
+// straight up the axis where that is as short.
+void JoinPrintedPages(Grid& grid) {
+  const int rows = grid.layout.tiling.rows, columns = grid.layout.tiling.columns;
+  const auto index = [&](int row, int column) {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+           static_cast<std::size_t>(column);
+  };
+  const std::size_t cells = index(rows - 1, columns - 1) + 1;
+  constexpr int kSteps[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};  // up first
+  for (;;) {
+    // The pages joined to the first, side to side.
+    std::vector<char> joined(cells);
+    std::vector<std::size_t> queue{0};
+    joined[0] = 1;
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+      const int row = static_cast<int>(queue[next] / static_cast<std::size_t>(columns));
+      const int column = static_cast<int>(queue[next] % static_cast<std::size_t>(columns));
+      for (const auto& step : kSteps) {
+        const int r = row + step[0], c = column + step[1];
+        if (r < 0 || r >= rows || c < 0 || c >= columns) continue;
+        if (joined[index(r, c)] || !grid.Printed(r, c)) continue;
+        joined[index(r, c)] = 1;
+        queue.push_back(index(r, c));
+      }
+    }
+    std::size_t cutOff = cells;
+    for (std::size_t i = 0; i < cells && cutOff == cells; ++i)
+      if (grid.printed[i] && !joined[i]) cutOff = i;
+    if (cutOff == cells) return;
+    // From the page cut off through the grid to the nearest joined page,
+    // then the pages of that way printed.
+    std::vector<std::size_t> cameFrom(cells, cells);
+    std::vector<std::size_t> ways{cutOff};
+    cameFrom[cutOff] = cutOff;
+    std::size_t reached = cells;
+    for (std::size_t next = 0; next < ways.size() && reached == cells; ++next) {
+      const int row = static_cast<int>(ways[next] / static_cast<std::size_t>(columns));
+      const int column = static_cast<int>(ways[next] % static_cast<std::size_t>(columns));
+      for (const auto& step : kSteps) {
+        const int r = row + step[0], c = column + step[1];
+        if (r < 0 || r >= rows || c < 0 || c >= columns || cameFrom[index(r, c)] != cells) continue;
+        cameFrom[index(r, c)] = ways[next];
+        if (joined[index(r, c)]) {
+          reached = index(r, c);
+          break;
+        }
+        ways.push_back(index(r, c));
+      }
+    }
+    for (std::size_t at = cameFrom[reached]; at != cutOff; at = cameFrom[at]) grid.printed[at] = 1;
+  }
+}
+
 // The figures of a tick at (x, depth), the rim's or one of the table's, on
 // the tick's page and clear of the rim line and the vertex plane: above and
 // right of the tick, else below and left (the other side of the curve), else
@@ -350,6 +407,7 @@ TemplateLayout LayOutTemplate(const ParabolaData& data, std::optional<Paper> pap
     x = std::min(radius, x + 0.1 / std::sqrt(1 + slope * slope));
   }
 
+  JoinPrintedPages(grid);
   for (int row = 0; row < tiling.rows; ++row)
     for (int column = 0; column < tiling.columns; ++column)
       if (grid.Printed(row, column)) tiling.pages.push_back({row, column});

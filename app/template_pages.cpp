@@ -1,13 +1,19 @@
 #include "app/template_pages.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <vector>
 
 namespace antcalc {
 
 TemplateFormat TemplateFormatOf(const std::string& path) {
-  const bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
+  const auto lower = [](char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  };
+  const bool svg = path.size() >= 4 && lower(path[path.size() - 4]) == '.' &&
+                   lower(path[path.size() - 3]) == 's' && lower(path[path.size() - 2]) == 'v' &&
+                   lower(path[path.size() - 1]) == 'g';
   return svg ? TemplateFormat::Svg : TemplateFormat::Pdf;
 }
 

@@ -18,7 +18,8 @@ inline constexpr const char* kPrintNote =
 
 enum class TemplateFormat { Pdf, Svg };
 
-// A template whose file name ends in .svg is one SVG page, any other a PDF.
+// A template whose file name ends in .svg (case ignored) is one SVG page, any
+// other a PDF: the name has been checked to end in .svg or .pdf.
 TemplateFormat TemplateFormatOf(const std::string& path);
 
 // Beyond this many pages nobody prints a template: a typing error, most

@@ -8,9 +8,11 @@ set -eu
 build="cmake g++ make pkg-config libncurses-dev libcairo2-dev"
 # locales: localedef and its de_DE sources for the comma-locale tests;
 # man-db, desktop-file-utils and bash-completion check the installed files;
-# ncurses-term holds the terminal descriptions the colour tests start under.
+# ncurses-term holds the terminal descriptions the colour tests start under;
+# strace shows that a written file's folder is synced.
 test="$build zlib1g-dev libsixel-dev libpng-dev libvterm-dev googletest libgtest-dev tmux python3 bsdutils
-  ncurses-term nec2c poppler-utils locales librsvg2-bin desktop-file-utils bash-completion man-db"
+  ncurses-term nec2c poppler-utils locales librsvg2-bin desktop-file-utils bash-completion man-db
+  strace"
 # make-deb.sh copies what git tracks and builds with dpkg-buildpackage.
 deb="$build git build-essential debhelper dpkg-dev fakeroot lintian man-db"
 case "${1:-test}" in

@@ -50,6 +50,32 @@ if unshare -rm true 2>/dev/null; then
       [[ $(cat err) == "antcalc: small/rib.pdf: Auf dem Gerät ist kein Speicherplatz mehr verfügbar" ]] ||
         { echo "full disk, German: $(cat err)"; exit 1; }
     fi
+    # Every output says a full disk in the same words, whatever the length
+    # of its name (cut at its front where the line needs it): "pattern.csv"
+    # in this folder once crossed the length at which the line changed its
+    # form.
+    mkdir a-full-disk1
+    mount -t tmpfs -o size=16k none a-full-disk1 || exit 3
+    head -c 65536 /dev/zero >a-full-disk1/filler 2>/dev/null
+    while read -r option name; do
+      [[ $option == --*-csv && -z $(command -v nec2c) ]] && continue
+      "$0" yagi 145 6 "$option" "a-full-disk1/$name" >out 2>err
+      status=$?
+      [[ $status == 1 && $(cat err) == "antcalc: kann „"*"disk1/$name“ nicht schreiben: No space left on device" ]] ||
+        { echo "full disk, $option: status $status, $(cat err)"; exit 1; }
+    done <<CASES
+--nec yagi.nec
+--png yagi.png
+--svg yagi.svg
+--boom-template boom.pdf
+--sweep-csv sweep.csv
+--pattern-csv pattern.csv
+CASES
+    # A long name is cut at its front, in the same words.
+    long=a-full-disk1/$(printf "%060d" 0).csv
+    "$0" yagi 145 6 --sweep-csv "$long" >out 2>err
+    [[ $(cat err) == "antcalc: kann „…"*"0.csv“ nicht schreiben: No space left on device" && $(wc -L <err) -le 80 ]] ||
+      { echo "full disk, a long name: $(cat err)"; exit 1; }
   ' "$BIN" || fail "on a full disk"
 else
   echo "SKIP: no private mount namespace here; the full disk is tried by the file-size limit alone"
@@ -79,8 +105,8 @@ expect_write_failure "/nonexistent/x.pdf“ nicht schreiben: No such file or dir
   "$BIN" dish 1.8 0.72 2320 --template /nonexistent/x.pdf
 expect_write_failure "/nonexistent/y.nec“ nicht schreiben: No such file or directory" \
   "$BIN" yagi 145 10 --nec /nonexistent/y.nec
-mkdir folder
-expect_write_failure "folder“ nicht schreiben: Is a directory" "$BIN" yagi 145 10 --png folder
+mkdir folder.png
+expect_write_failure "folder.png“ nicht schreiben: Is a directory" "$BIN" yagi 145 10 --png folder.png
 [[ ! -e y.png ]] || fail "a file was written although another was refused"
 expect_write_failure "nicht schreiben: Not a directory" "$BIN" dish 1 1 1296 --svg rib.pdf/x.svg
 

@@ -17,9 +17,10 @@ pages() { pdfinfo "$1" | sed -n 's/^Pages: *//p'; }
 "$BIN" dish 0.3 0.12 10368 --template rib.svg >/dev/null || fail "svg template: status $?"
 
 if command -v pdfinfo >/dev/null; then
-  # The pages that hold part of the rib, its focal point or its title; none
-  # for the axis alone.
-  [[ $(pages rib.pdf) == 7 ]] || fail "1.8 m: $(pages rib.pdf) pages"
+  # The pages that hold part of the rib, its focal point or its title, and
+  # those that join them side to side: here the axis down to F and the page
+  # where the rib crosses a corner.
+  [[ $(pages rib.pdf) == 9 ]] || fail "1.8 m: $(pages rib.pdf) pages"
   pdfinfo rib.pdf | grep -q 'Page size: *595.276 x 841.89 pts (A4)' || fail "not A4"
   "$BIN" dish 0.3 0.12 10368 --template small.pdf --paper letter >/dev/null
   [[ $(pages small.pdf) == 2 ]] || fail "0.3 m: $(pages small.pdf) pages"
@@ -54,8 +55,8 @@ CASES
   # Every page: the note to print at 100 %, a horizontal and a vertical 2 pt
   # bar of 10 cm (283.46 pt in the PDF's own coordinates), and something of
   # the drawing with text in its frame (in these dishes every printed page
-  # holds a figure, the focal point or the title; a page of axis dashes
-  # alone has none).
+  # holds a figure, the focal point or the title), but for a page that only
+  # joins two printed pages side to side, as the axis down to F does.
   for pdf in rib.pdf small.pdf; do
     for ((page = 1; page <= $(pages $pdf); ++page)); do
       pdftotext -f $page -l $page $pdf - | grep -q '100 % drucken („tatsächliche Größe“' ||
@@ -74,13 +75,18 @@ for number, page in enumerate(open(sys.argv[1]).read().split("<page>")[1:], 1):
 # The frame: 2.2 cm from the left, 1.9 cm from the top, 1.2 cm from the
 # right and 2.2 cm from the bottom.
 cm = 72 / 2.54
-for number, page in enumerate(open(sys.argv[2]).read().split("<page ")[1:], 1):
+pages = open(sys.argv[2]).read().split("<page ")[1:]
+place = [tuple(map(int, re.search(r"Reihe (\d+), Spalte (\d+)\)", " ".join(
+    re.findall(r">([^<]*)</word>", page))).groups())) for page in pages]
+for number, page in enumerate(pages, 1):
+    row, column = place[number - 1]
+    sides = {(row - 1, column), (row + 1, column), (row, column - 1), (row, column + 1)}
     width, height = map(float, re.match(r'width="([\d.]+)" height="([\d.]+)"', page).groups())
     inside = [w for w in re.findall(
         r'xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)"', page)
         if float(w[0]) > 2.2 * cm and float(w[1]) > 1.9 * cm and
         float(w[2]) < width - 1.2 * cm and float(w[3]) < height - 2.2 * cm]
-    assert inside, f"page {number} holds no text of the drawing"
+    assert inside or len(sides & set(place)) >= 2, f"page {number} holds no text of the drawing"
 PY
   done
 
@@ -147,5 +153,12 @@ done
 "$BIN" dish 100 40 40 --template huge.pdf >/dev/null 2>err
 [[ $? == 2 && ! -e huge.pdf ]] || fail "a template of a 100 m dish was not refused"
 grep -q "über 100 Seiten" err || fail "no reason given: $(cat err)"
+# The page limit counts printed pages: an SVG is one drawing, whatever its
+# PDF's count would be.
+LC_ALL=C.UTF-8 "$BIN" dish 5 2.5 144 --gores 3 --template wide.pdf >/dev/null 2>err
+[[ $? == 2 && ! -e wide.pdf && $(cat err) == *"über 100 Seiten"* ]] || fail "the wide PDF: $(cat err)"
+LC_ALL=C.UTF-8 "$BIN" dish 5 2.5 144 --gores 3 --template wide.svg >/dev/null 2>err ||
+  fail "the one-page SVG was refused: $(cat err)"
+[[ $(head -c 5 wide.svg) == "<?xml" ]] || fail "the wide SVG is no SVG"
 
 echo "ok"
