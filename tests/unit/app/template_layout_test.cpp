@@ -26,30 +26,6 @@ TEST(TemplateLayout, AFocusBeyondAnyPageCountIsTooLarge) {
   }
 }
 
-#include "app/template_layout.h"
-
-#include <gtest/gtest.h>
-
-<<<<<<< HEAD
-=======
-#include <set>
-#include <utility>
-#include <vector>
-
-#include "app/gore_layout.h"
->>>>>>> files
-#include "unit/parabola/parabola_fixtures.h"
-
-namespace antcalc {
-namespace {
-
-<<<<<<< HEAD
-TEST(TemplateLayout, AFocusBeyondAnyPageCountIsTooLarge) {
-  for (const double focal : {2147483648.0, 1e300}) {
-    const TemplateLayout layout = LayOutTemplate(test::ComputedDish(0.5, focal, 1.2), Paper::A4);
-    EXPECT_TRUE(layout.tiling.tooLarge) << focal;
-    EXPECT_TRUE(layout.tiling.pages.empty()) << focal;
-=======
 struct Dish {
   double diameter, focalLength, frequency;
   Paper paper;
@@ -95,7 +71,6 @@ TEST(TemplateLayout, EveryPrintedPageJoinsTheOthersSideToSide) {
     for (const TemplateTiling::Page& page : layout.tiling.pages)
       focusPrinted = focusPrinted || TileBox(layout, page.row, page.column).Holds(cross);
     EXPECT_TRUE(focusPrinted);
->>>>>>> files
   }
 }
 
