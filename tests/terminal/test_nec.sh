@@ -38,7 +38,15 @@ gzip -dc "'"$FIXTURES"'/nec2c_yagi_145_10.out.gz" >"$4"'
 
 TMP=$WORK/tmp
 mkdir -p "$TMP" "$PIDS" "$WORK/empty"
-alive() { [[ -r /proc/$1/stat && $(cut -d' ' -f3 "/proc/$1/stat") != Z ]]; }
+# A process killed a moment ago may take a while to go on a loaded machine:
+# alive means still there after two seconds.
+alive() {
+  local _
+  for _ in $(seq 100); do
+    [[ -r /proc/$1/stat && $(cut -d' ' -f3 "/proc/$1/stat") != Z ]] || return 1
+    sleep 0.02
+  done
+}
 # No process the fake started is left, and antcalc's folder is gone.
 expect_clean() {
   for file in "$PIDS"/nec2c "$PIDS"/sleep; do

@@ -4,8 +4,11 @@
 BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
 set -u
 WORK=$(mktemp -d)
-SOCKET="antcalc-printer-$$"
-t() { tmux -L "$SOCKET" -f /dev/null "$@"; }
+# Each run has a server of its own: a new one on the socket of a server
+# still going away may fail to start.
+RUNS=0
+SOCKET="$WORK/tmux-0"
+t() { tmux -S "$SOCKET" -f /dev/null "$@"; }
 READER=""
 trap '[[ -n $READER ]] && kill $READER 2>/dev/null; t kill-server >/dev/null 2>&1; rm -rf "$WORK"' EXIT
 
@@ -30,6 +33,8 @@ wait_for() { shows "$1" || fail "the pane never showed: $1"; }
 # terminal settings before and after and the exit status.
 start() { # prefix
   t kill-server >/dev/null 2>&1
+  RUNS=$((RUNS + 1))
+  SOCKET="$WORK/tmux-$RUNS"
   rm -f "$WORK/before" "$WORK/after" "$WORK/status"
   t new-session -d -x 80 -y 25 -c "$WORK/run" \
     "$1; stty -g >'$WORK/before'; sh -c 'echo \$\$ >\"$WORK/pid\"; exec \"$BIN\"'; s=\$?; stty -g >'$WORK/after'; echo \$s >'$WORK/status'; exec sleep 600" ||
