@@ -30,8 +30,8 @@ bool CheckDishRanges(double diameter, double focal, double frequency,
   const double ratio = focal / diameter;
   constexpr double kSlack = 1e-12;
   if (!(ratio >= kLeastFocalRatio * (1 - kSlack) && ratio <= kMostFocalRatio * (1 + kSlack))) {
-    PrintErrorLine("f/D muss von " + Short(kLeastFocalRatio) + " bis " + Short(kMostFocalRatio) +
-                       " reichen (" + Short(kLeastFocalRatio * diameter) + " bis " +
+    PrintErrorLine("f/D muss " + Short(kLeastFocalRatio) + " bis " + Short(kMostFocalRatio) +
+                       " sein (" + Short(kLeastFocalRatio * diameter) + " bis " +
                        Short(kMostFocalRatio * diameter) + " m): Brennweite ",
                    typed[1]);
     return false;
@@ -44,8 +44,9 @@ bool CheckDishRanges(double diameter, double focal, double frequency,
     return false;
   }
   if (frequency > kHighestDishMhz) {
-    PrintErrorLine("die Tiefen in 0.1 mm tragen bis " + Short(kHighestDishMhz) + " MHz: Frequenz ",
-                   typed[2]);
+    PrintErrorLine(
+        "auf 0.1 mm genaue Tiefen reichen bis " + Short(kHighestDishMhz) + " MHz: Frequenz ",
+        typed[2]);
     return false;
   }
   return true;
@@ -56,15 +57,16 @@ bool CheckDishFeedRanges(const CommandOptions& options, double diameter, double 
   const double halfMm = diameter * 500;
   if (options.feedDiameterMm && *options.feedDiameterMm > halfMm) {
     PrintErrorLine("--feed-diameter ", options.feedDiameterText,
-                   " mm: über D/2 (" + Short(halfMm) + " mm), er verdeckt den Spiegel");
+                   " mm: über D/2 (" + Short(halfMm) + " mm), verdeckt den Spiegel");
     return false;
   }
   // Beyond a quarter wavelength the surface's phase errors exceed ±pi:
   // the surface scatters and Ruze's formula means nothing.
   const double quarterMm = WavelengthMm(frequency) / 4;
   if (options.surfaceRmsMm && *options.surfaceRmsMm > quarterMm) {
-    PrintErrorLine("--surface-rms ", options.surfaceRmsText,
-                   " mm: über λ/4 = " + FormatDecimals(quarterMm, 2) + " mm bündelt er nicht mehr");
+    PrintErrorLine(
+        "--surface-rms ", options.surfaceRmsText,
+        " mm: über λ/4 = " + FormatDecimals(quarterMm, 2) + " mm bündelt der Spiegel nicht");
     return false;
   }
   return true;
@@ -75,7 +77,7 @@ void WarnDishRanges(const CommandOptions& options, double diameter, double focal
   const auto warn = [](const std::string& text) { PrintErrorLine("Hinweis: " + text); };
   const double wavelengths = diameter * 1000 / WavelengthMm(frequency);
   if (wavelengths < kRoughDishWavelengths)
-    warn("Spiegel nur " + FormatDecimals(wavelengths, 1) + " λ breit, da rechnen die Formeln grob");
+    warn("Spiegel nur " + FormatDecimals(wavelengths, 1) + " λ breit: die Formeln gelten nur grob");
   if (focal / diameter <= kDeepFocalRatio)
     warn("f/D bis " + Short(kDeepFocalRatio) + ": den Rand erreicht kein cos^n-Strahler");
   else if (feed.bestExponent >= kFeedExponentGridEnd)

@@ -11,7 +11,7 @@ namespace antcalc {
 
 bool CheckYagiRange(double frequencyMhz, const std::string& typed) {
   if (frequencyMhz >= kLowestYagiMhz && frequencyMhz <= kHighestYagiMhz) return true;
-  PrintErrorLine("die Yagi rechnet von " + FormatShortest(kLowestYagiMhz) + " bis " +
+  PrintErrorLine("die Yagi-Rechnung gilt von " + FormatShortest(kLowestYagiMhz) + " bis " +
                      FormatShortest(kHighestYagiMhz) + " MHz: Frequenz ",
                  typed);
   return false;
@@ -28,7 +28,7 @@ bool CheckBoomHoles(const CommandOptions& options, double elementDiameterMm) {
   const double widest = std::max(parasitic, radiator);
   if (widest <= largest + 1e-9) return true;
   PrintErrorLine("Bohrung " + FormatDecimals(widest, 1) + " mm" +
-                     (radiator > parasitic ? " (Strahler mit Hülse)" : "") +
+                     (radiator > parasitic ? " (Strahler in Hülse)" : "") +
                      " über 2/3 Boom: --boom-diameter ",
                  options.boomDiameterText);
   return false;

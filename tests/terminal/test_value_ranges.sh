@@ -20,21 +20,21 @@ while IFS='|' read -r args expected; do
   [[ $(cat err) == "antcalc: $expected" ]] || fail "$args: '$(cat err)', expected 'antcalc: $expected'"
   (($(wc -L <err) <= 80)) || fail "$args: a line of $(wc -L <err) columns"
 done <<'TABLE'
-dish 0.5 2147483648 1.2 --template t.pdf|f/D muss von 0.1 bis 3 reichen (0.05 bis 1.5 m): Brennweite 2147483648
-dish 1 1e9 1296|f/D muss von 0.1 bis 3 reichen (0.1 bis 3 m): Brennweite 1e9
-dish 1 1e300 1296|f/D muss von 0.1 bis 3 reichen (0.1 bis 3 m): Brennweite 1e300
-dish 1 0.01 1296|f/D muss von 0.1 bis 3 reichen (0.1 bis 3 m): Brennweite 0.01
-dish 1 100 1296|f/D muss von 0.1 bis 3 reichen (0.1 bis 3 m): Brennweite 100
+dish 0.5 2147483648 1.2 --template t.pdf|f/D muss 0.1 bis 3 sein (0.05 bis 1.5 m): Brennweite 2147483648
+dish 1 1e9 1296|f/D muss 0.1 bis 3 sein (0.1 bis 3 m): Brennweite 1e9
+dish 1 1e300 1296|f/D muss 0.1 bis 3 sein (0.1 bis 3 m): Brennweite 1e300
+dish 1 0.01 1296|f/D muss 0.1 bis 3 sein (0.1 bis 3 m): Brennweite 0.01
+dish 1 100 1296|f/D muss 0.1 bis 3 sein (0.1 bis 3 m): Brennweite 100
 dish 1 0.4 500|unter 2 λ bündelt kein Spiegel (ab 599.6 MHz): Frequenz 500
 dish 0.34 0.12 1296.0000001|unter 2 λ bündelt kein Spiegel (ab 1763.5 MHz): Frequenz 1296.0000001
-dish 0.3 0.12 200000|die Tiefen in 0.1 mm tragen bis 100000 MHz: Frequenz 200000
-dish 1 0.4 10000 --surface-rms 100|--surface-rms 100 mm: über λ/4 = 7.49 mm bündelt er nicht mehr
-dish 1 0.4 10000 --feed-diameter 999|--feed-diameter 999 mm: über D/2 (500 mm), er verdeckt den Spiegel
-yagi 1e6 10 --tune|die Yagi rechnet von 1 bis 10500 MHz: Frequenz 1e6
-yagi 0.5 10|die Yagi rechnet von 1 bis 10500 MHz: Frequenz 0.5
-yagi 145 10 --tune --boom-diameter 8 --element-diameter 10 --boom-mount through-bonded|Bohrung 13.0 mm (Strahler mit Hülse) über 2/3 Boom: --boom-diameter 8
+dish 0.3 0.12 200000|auf 0.1 mm genaue Tiefen reichen bis 100000 MHz: Frequenz 200000
+dish 1 0.4 10000 --surface-rms 100|--surface-rms 100 mm: über λ/4 = 7.49 mm bündelt der Spiegel nicht
+dish 1 0.4 10000 --feed-diameter 999|--feed-diameter 999 mm: über D/2 (500 mm), verdeckt den Spiegel
+yagi 1e6 10 --tune|die Yagi-Rechnung gilt von 1 bis 10500 MHz: Frequenz 1e6
+yagi 0.5 10|die Yagi-Rechnung gilt von 1 bis 10500 MHz: Frequenz 0.5
+yagi 145 10 --tune --boom-diameter 8 --element-diameter 10 --boom-mount through-bonded|Bohrung 13.0 mm (Strahler in Hülse) über 2/3 Boom: --boom-diameter 8
 yagi 145 10 --tune --boom-diameter 10 --element-diameter 10 --boom-mount through-insulated|Bohrung 13.0 mm über 2/3 Boom: --boom-diameter 10
-yagi 145 10 --tune --boom-diameter 19 --element-diameter 10 --boom-mount through-bonded|Bohrung 13.0 mm (Strahler mit Hülse) über 2/3 Boom: --boom-diameter 19
+yagi 145 10 --tune --boom-diameter 19 --element-diameter 10 --boom-mount through-bonded|Bohrung 13.0 mm (Strahler in Hülse) über 2/3 Boom: --boom-diameter 19
 TABLE
 
 # Rough, but served: the run, and one line that says why it is rough.
@@ -45,7 +45,7 @@ while IFS='|' read -r args expected; do
     fail "$args: '$(cat err)', expected 'antcalc: Hinweis: $expected'"
   (($(wc -L <err) <= 80)) || fail "$args: a line of $(wc -L <err) columns"
 done <<'TABLE'
-dish 1 0.4 720|Spiegel nur 2.4 λ breit, da rechnen die Formeln grob
+dish 1 0.4 720|Spiegel nur 2.4 λ breit: die Formeln gelten nur grob
 dish 1 0.2 10000 --json|f/D bis 0.25: den Rand erreicht kein cos^n-Strahler
 dish 3 0.3 10000|f/D bis 0.25: den Rand erreicht kein cos^n-Strahler
 dish 1 1.4 3000 --csv|der beste Strahler läge über n = 30, jenseits der Suche
