@@ -64,9 +64,8 @@ bool CheckDishFeedRanges(const CommandOptions& options, double diameter, double 
   // the surface scatters and Ruze's formula means nothing.
   const double quarterMm = WavelengthMm(frequency) / 4;
   if (options.surfaceRmsMm && *options.surfaceRmsMm > quarterMm) {
-    PrintErrorLine(
-        "--surface-rms ", options.surfaceRmsText,
-        " mm: über λ/4 = " + FormatDecimals(quarterMm, 2) + " mm bündelt der Spiegel nicht");
+    PrintErrorLine("--surface-rms ", options.surfaceRmsText,
+                   " mm: über λ/4 (" + FormatDecimals(quarterMm, 2) + " mm) bündelt nichts mehr");
     return false;
   }
   return true;

@@ -28,7 +28,7 @@ dish 1 100 1296|f/D muss 0.1 bis 3 sein (0.1 bis 3 m): Brennweite 100
 dish 1 0.4 500|unter 2 λ bündelt kein Spiegel (ab 599.6 MHz): Frequenz 500
 dish 0.34 0.12 1296.0000001|unter 2 λ bündelt kein Spiegel (ab 1763.5 MHz): Frequenz 1296.0000001
 dish 0.3 0.12 200000|auf 0.1 mm genaue Tiefen reichen bis 100000 MHz: Frequenz 200000
-dish 1 0.4 10000 --surface-rms 100|--surface-rms 100 mm: über λ/4 = 7.49 mm bündelt der Spiegel nicht
+dish 1 0.4 10000 --surface-rms 100|--surface-rms 100 mm: über λ/4 (7.49 mm) bündelt nichts mehr
 dish 1 0.4 10000 --feed-diameter 999|--feed-diameter 999 mm: über D/2 (500 mm), verdeckt den Spiegel
 yagi 1e6 10 --tune|die Yagi-Rechnung gilt von 1 bis 10500 MHz: Frequenz 1e6
 yagi 0.5 10|die Yagi-Rechnung gilt von 1 bis 10500 MHz: Frequenz 0.5
