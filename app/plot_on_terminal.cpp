@@ -42,6 +42,9 @@ int ShowYagiPlotOnTerminal(const YagiCurves& curves, const std::string& title) {
     PrintErrorLine("das Blatt ließ sich im Terminal nicht zeigen");
     return 1;
   }
+  if (outcome.cellsForSmallWindow)
+    PrintErrorLine("Hinweis: als Bild ab " + std::to_string(sheet.leastPixelWidth) +
+                   " Pixel Breite: größeres Fenster oder Schrift");
   return 0;
 }
 

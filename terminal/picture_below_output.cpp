@@ -215,6 +215,7 @@ PictureOutcome ShowPictureBelowOutput(const PictureForOutput& picture, bool utf8
         layout.rows > 0 && legible ? EncodeImage(picture, protocol, layout, cell) : "";
     if (!image.empty())
       out = BeforeInlineImage(layout.rows) + image + AfterInlineImage(layout.rows);
+    outcome.cellsForSmallWindow = layout.rows > 0 && !legible;
   }
   if (out.empty()) {
     const int colorCount = ColorCount();

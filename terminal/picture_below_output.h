@@ -38,6 +38,9 @@ struct PictureForOutput {
 struct PictureOutcome {
   bool shown = false;  // false: it could not be drawn, or the terminal went away
   int signal = 0;      // an ending signal that came meanwhile: the caller ends by it
+  // The terminal shows pixels, but its window gave the image too few of
+  // them for its smallest text: it was drawn in the cells instead.
+  bool cellsForSmallWindow = false;
 };
 
 // `utf8`: the locale's character set is UTF-8 (else the cells are ASCII).

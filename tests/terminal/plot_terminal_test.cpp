@@ -111,13 +111,15 @@ TEST(PlotOnTerminal, XtermWithSixelGetsTheSheetAsAnImageBelowTheTable) {
 }
 
 // 800 x 500 pixels give the sheet 679 px across, its smallest figures under
-// 5 px high: a blur. The cells show them as characters instead.
+// 5 px high: a blur (983 px are needed). The cells show them as characters
+// instead, and a line says what a picture would need.
 TEST(PlotOnTerminal, ASixelWindowTooSmallForItsFiguresGetsCells) {
   if (!Nec2cInstalled()) GTEST_SKIP() << "SKIP: nec2c is not installed";
   const PlotRun run = PlotOn(harness::Xterm379Vt340());
   EXPECT_EQ(harness::FindSixelImage(run.terminal.output).begin, std::string::npos);
   EXPECT_GT(harness::BrailleCells(run.terminal.screen), 100);
   EXPECT_TRUE(harness::ScreenShows(run.terminal.screen, "Frequenz (MHz)"));
+  EXPECT_TRUE(harness::ScreenShows(run.terminal.screen, "als Bild ab 983 Pixel Breite"));
   ExpectGivenBack(run);
 }
 
@@ -131,6 +133,7 @@ TEST(PlotOnTerminal, ATerminalWithoutPixelsGetsBrailleCells) {
     EXPECT_GT(harness::BrailleCells(run.terminal.screen), 100);
     EXPECT_TRUE(harness::ScreenShows(run.terminal.screen, "Frequenz (MHz)"));
     EXPECT_TRUE(harness::ScreenShows(run.terminal.screen, "H-Ebene"));
+    EXPECT_FALSE(harness::ScreenShows(run.terminal.screen, "als Bild ab"));
     ExpectGivenBack(run);
   }
 }
