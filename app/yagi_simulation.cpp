@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "app/message_text.h"
@@ -21,19 +22,14 @@ int RunYagiSimulation(const std::string& deck, double elementDiameterMm, int tim
     PrintErrorLine(run.failure.before, run.failure.path, run.failure.after, CutAt::Front);
     return 1;
   }
-  const std::vector<NecPoint> points = ReadNecOutput(run.output, deck);
-  if (points.size() != static_cast<std::size_t>(kNecSweepSteps)) {
-    PrintErrorLine("nec2c hat das Modell nicht berechnet (Ausgabe unvollständig)");
+  const NecSweep sweep = ReadNecSweep(run.output, deck);
+  if (sweep.fault != NecOutputFault::None ||
+      sweep.points.size() != static_cast<std::size_t>(kNecSweepSteps)) {
+    PrintErrorLine("nec2c hat das Modell nicht berechnet " + NecOutputFaultReason(sweep.fault));
     return 1;
   }
+  const std::vector<NecPoint>& points = sweep.points;
   const NecPoint& centre = points[kNecSweepSteps / 2];
-  for (const NecPoint* p : {&points.front(), &centre, &points.back()}) {
-    if (!std::isfinite(p->resistance) || !std::isfinite(p->reactance) ||
-        !std::isfinite(p->forwardGainDbi) || !std::isfinite(p->backwardGainDbi)) {
-      PrintErrorLine("nec2c hat das Modell nicht berechnet (Werte nicht endlich)");
-      return 1;
-    }
-  }
   // Thin wires with the digits that tell them apart.
   const int decimals = elementDiameterMm >= 1 ? 1 : elementDiameterMm >= 0.01 ? 3 : 6;
   Print("\nNEC-2 (nec2c), Freiraum, Elementdurchmesser " +

@@ -24,10 +24,12 @@ std::vector<NecEvaluation> RunNecDecks(const std::vector<std::string>& decks, in
     if (!run.ok) {
       evaluation.failure = run.failure;
     } else {
-      evaluation.points = ReadNecOutput(run.output, decks[i]);
-      evaluation.ok = !evaluation.points.empty();
+      NecSweep sweep = ReadNecSweep(run.output, decks[i]);
+      evaluation.ok = sweep.fault == NecOutputFault::None;
+      evaluation.points = std::move(sweep.points);
       if (!evaluation.ok)
-        evaluation.failure = {"nec2c hat das Modell nicht berechnet (Ausgabe unvollständig)"};
+        evaluation.failure = {"nec2c hat das Modell nicht berechnet " +
+                              NecOutputFaultReason(sweep.fault)};
     }
     evaluations.push_back(std::move(evaluation));
   }

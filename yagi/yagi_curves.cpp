@@ -55,7 +55,7 @@ std::string YagiCurvesDeck(const std::string& deck, double centreMhz) {
 
 std::vector<NecFrequencyResult> ReadNecResults(const std::string& output, std::string_view deck) {
   std::vector<NecFrequencyResult> results;
-  double frequency = 0;
+  double frequency = NAN;  // none printed yet
   enum class Section { None, Input, Pattern } section = Section::None;
   for (std::size_t start = 0; start < output.size();) {
     std::size_t end = output.find('\n', start);
@@ -64,14 +64,12 @@ std::vector<NecFrequencyResult> ReadNecResults(const std::string& output, std::s
     start = end + 1;
     if (line.find("FREQUENCY :") != std::string_view::npos ||
         line.find("FREQUENCY=") != std::string_view::npos) {
-      const std::size_t at = line.find_first_of("0123456789", line.find("FREQUENCY"));
-      if (at != std::string_view::npos)
-        std::from_chars(line.data() + at, line.data() + line.size(), frequency);
+      frequency = ReadNecFrequency(line);
       section = Section::None;
       continue;
     }
     if (line.find("ANTENNA INPUT PARAMETERS") != std::string_view::npos) {
-      results.push_back({frequency, 0, 0, {}});
+      results.push_back({frequency, NAN, NAN, false, {}});
       section = Section::Input;
       continue;
     }
@@ -79,12 +77,17 @@ std::vector<NecFrequencyResult> ReadNecResults(const std::string& output, std::s
       section = results.empty() ? Section::None : Section::Pattern;
       continue;
     }
-    if (section == Section::Input) {
+    if (section == Section::Input && line.find_first_not_of(" \t\r") == std::string_view::npos) {
+      // The table ends at its first blank line: the feed line is missing,
+      // and the currents below are no impedance.
+      section = Section::None;
+    } else if (section == Section::Input) {
       // TAG SEG V(re im) I(re im) Z(re im) ...
       double tag = 0, segment = 0, v[2], c[2], z[2];
       if (ReadNecNumbers(line, {&tag, &segment, &v[0], &v[1], &c[0], &c[1], &z[0], &z[1]}, 2)) {
         results.back().resistance = z[0];
         results.back().reactance = z[1];
+        results.back().impedanceRead = true;
         section = Section::None;
       }
     } else if (section == Section::Pattern) {
@@ -95,34 +98,54 @@ std::vector<NecFrequencyResult> ReadNecResults(const std::string& output, std::s
     }
   }
   const std::vector<double> frequencies = DeckFrequencies(deck);
+  // A printed frequency that is not a number stays, so that the curves
+  // refuse it.
   if (frequencies.size() == results.size())
-    for (std::size_t i = 0; i < results.size(); ++i) results[i].frequencyMhz = frequencies[i];
+    for (std::size_t i = 0; i < results.size(); ++i)
+      if (std::isfinite(results[i].frequencyMhz)) results[i].frequencyMhz = frequencies[i];
   return results;
 }
 
-std::optional<YagiCurves> CurvesFromResults(const std::vector<NecFrequencyResult>& results) {
-  if (results.size() != static_cast<std::size_t>(kCurvesSweepSteps) + 1) return std::nullopt;
+CurvesReading ReadCurves(const std::vector<NecFrequencyResult>& results) {
+  CurvesReading reading;
+  const auto fault = [&](NecOutputFault found) {
+    reading.fault = found;
+    return reading;
+  };
+  if (results.size() != static_cast<std::size_t>(kCurvesSweepSteps) + 1)
+    return fault(NecOutputFault::Incomplete);
+  // Every figure first: a value that is not a number is named as such
+  // wherever it stands.
+  for (const NecFrequencyResult& r : results) {
+    if (NecFiguresFault({r.frequencyMhz, r.resistance, r.reactance}) != NecOutputFault::None)
+      return fault(r.impedanceRead ? NecOutputFault::NotFinite : NecOutputFault::Incomplete);
+    for (const NecDirection& d : r.directions)
+      if (NecFiguresFault({d.thetaDeg, d.phiDeg, d.totalGainDbi}) != NecOutputFault::None)
+        return fault(NecOutputFault::NotFinite);
+  }
   YagiCurves curves;
-  const auto finite = [](double value) { return std::isfinite(value); };
   for (int i = 0; i < kCurvesSweepSteps; ++i) {
     const NecFrequencyResult& r = results[static_cast<std::size_t>(i)];
-    if (r.directions.size() != 2) return std::nullopt;
+    if (r.directions.size() != 2) return fault(NecOutputFault::Incomplete);
     const double forward = r.directions[0].totalGainDbi, backward = r.directions[1].totalGainDbi;
-    if (!finite(r.resistance) || !finite(r.reactance) || !finite(forward) || !finite(backward))
-      return std::nullopt;
     curves.sweep.push_back({r.frequencyMhz, forward, forward - backward, r.resistance, r.reactance,
                             StandingWaveRatio(r.resistance, r.reactance)});
   }
   const NecFrequencyResult& centre = results.back();
   curves.centreMhz = centre.frequencyMhz;
-  if (centre.directions.size() != 2 * static_cast<std::size_t>(kPatternPoints)) return std::nullopt;
+  if (centre.directions.size() != 2 * static_cast<std::size_t>(kPatternPoints))
+    return fault(NecOutputFault::Incomplete);
   for (int i = 0; i < kPatternPoints; ++i) {
     const double e = centre.directions[static_cast<std::size_t>(i)].totalGainDbi;
     const double h = centre.directions[static_cast<std::size_t>(kPatternPoints + i)].totalGainDbi;
-    if (!finite(e) || !finite(h)) return std::nullopt;
     curves.pattern.push_back({static_cast<double>(i * kPatternStepDeg), e, h});
   }
-  return curves;
+  reading.curves = std::move(curves);
+  return reading;
+}
+
+std::optional<YagiCurves> CurvesFromResults(const std::vector<NecFrequencyResult>& results) {
+  return ReadCurves(results).curves;
 }
 
 BeamWidth HalfPowerBeamWidth(const std::vector<PatternPoint>& pattern, bool ePlane) {

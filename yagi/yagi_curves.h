@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "yagi/yagi_nec.h"
+
 namespace antcalc {
 
 // The frequencies of the sweep, from -3 % to +3 % in steps of 0.2 %; the
@@ -39,6 +41,7 @@ struct NecDirection {
 struct NecFrequencyResult {
   double frequencyMhz = 0;
   double resistance = 0, reactance = 0;
+  bool impedanceRead = false;  // else the two are NaN
   std::vector<NecDirection> directions;
 };
 
@@ -63,8 +66,15 @@ struct YagiCurves {
   std::vector<PatternPoint> pattern;  // kPatternPoints points, 0° forwards
 };
 
-// The curves out of the results of a YagiCurvesDeck; nothing where a
-// frequency or a direction is missing or a figure is not finite.
+// The curves out of the results of a YagiCurvesDeck by the rule of
+// yagi_nec.h: none, and the fault, where a frequency, an impedance or a
+// direction is missing or a figure is not finite.
+struct CurvesReading {
+  std::optional<YagiCurves> curves;
+  NecOutputFault fault = NecOutputFault::None;
+};
+CurvesReading ReadCurves(const std::vector<NecFrequencyResult>& results);
+// The same, the curves alone.
 std::optional<YagiCurves> CurvesFromResults(const std::vector<NecFrequencyResult>& results);
 
 // The lobe around 0° (forwards) down to 3 dB below its gain there,

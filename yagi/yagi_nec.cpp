@@ -134,21 +134,54 @@ std::vector<double> DeckFrequencies(std::string_view deck) {
   return frequencies;
 }
 
-std::vector<NecPoint> ReadNecOutput(const std::string& output, std::string_view deck) {
+NecOutputFault NecFiguresFault(std::initializer_list<double> figures) {
+  for (const double figure : figures)
+    if (!std::isfinite(figure)) return NecOutputFault::NotFinite;
+  return NecOutputFault::None;
+}
+
+std::string NecOutputFaultReason(NecOutputFault fault) {
+  return fault == NecOutputFault::NotFinite ? "(Werte nicht endlich)" : "(Ausgabe unvollständig)";
+}
+
+double ReadNecFrequency(std::string_view line) {
+  const std::size_t label = line.find("FREQUENCY");
+  const std::size_t mark =
+      label == std::string_view::npos ? label : line.find_first_of(":=", label);
+  double frequency = NAN;
+  if (mark == std::string_view::npos || !ReadNecNumbers(line.substr(mark + 1), {&frequency}, 0))
+    return NAN;
+  return frequency;
+}
+
+namespace {
+
+// The points as nec2c printed them; `fault` is set where a point lacks its
+// frequency or impedance, or a figure read is not a finite number. Each
+// point starts empty at its frequency's line, so that nothing of the one
+// before is carried over.
+std::vector<NecPoint> ParseNecOutput(const std::string& output, std::string_view deck,
+                                     NecOutputFault& fault) {
   std::vector<NecPoint> points;
   NecPoint point;
+  bool frequencyRead = false, impedanceRead = false;
   enum class Section { None, Input, Pattern } section = Section::None;
   int patternLines = 0;
+  const auto note = [&](NecOutputFault found) {
+    if (fault == NecOutputFault::None) fault = found;
+  };
   for (std::size_t start = 0; start < output.size();) {
     std::size_t end = output.find('\n', start);
     if (end == std::string::npos) end = output.size();
-    const std::string line = output.substr(start, end - start);
+    const std::string_view line(output.data() + start, end - start);
     start = end + 1;
     if (line.find("FREQUENCY=") != std::string::npos ||
         line.find("FREQUENCY :") != std::string::npos) {
-      const std::size_t at = line.find_first_of("0123456789", line.find("FREQUENCY"));
-      if (at != std::string::npos)
-        std::from_chars(line.data() + at, line.data() + line.size(), point.frequencyMhz);
+      point = NecPoint{ReadNecFrequency(line), NAN, NAN, NAN, NAN};
+      frequencyRead = true;
+      impedanceRead = false;
+      section = Section::None;
+      continue;
     }
     if (line.find("ANTENNA INPUT PARAMETERS") != std::string::npos) {
       section = Section::Input;
@@ -159,25 +192,36 @@ std::vector<NecPoint> ReadNecOutput(const std::string& output, std::string_view 
       patternLines = 0;
       continue;
     }
-    if (section == Section::Input) {
+    if (section == Section::Input && line.find_first_not_of(" \t\r") == std::string_view::npos) {
+      // The table ends at its first blank line: the feed line is missing,
+      // and the currents below are no impedance.
+      section = Section::None;
+    } else if (section == Section::Input) {
       // TAG SEG V(re im) I(re im) Z(re im) Y(re im) POWER
       double tag = 0, segment = 0;
       double v[2], c[2], z[2];
       if (ReadNecNumbers(line, {&tag, &segment, &v[0], &v[1], &c[0], &c[1], &z[0], &z[1]}, 2)) {
         point.resistance = z[0];
         point.reactance = z[1];
+        impedanceRead = true;
         section = Section::None;
       }
     } else if (section == Section::Pattern) {
       // THETA PHI VERT HOR TOTAL (dB) ...
       double theta = 0, phi = 0, vertical = 0, horizontal = 0, total = 0;
       if (ReadNecNumbers(line, {&theta, &phi, &vertical, &horizontal, &total}, 0)) {
-        if (std::fabs(phi) < 1)
+        if (NecFiguresFault({theta, phi}) != NecOutputFault::None)
+          note(NecOutputFault::NotFinite);
+        else if (std::fabs(phi) < 1)
           point.forwardGainDbi = total;
         else
           point.backwardGainDbi = total;
         if (++patternLines == 2) {
+          if (!frequencyRead || !impedanceRead) note(NecOutputFault::Incomplete);
+          note(NecFiguresFault({point.frequencyMhz, point.resistance, point.reactance,
+                                point.forwardGainDbi, point.backwardGainDbi}));
           points.push_back(point);
+          frequencyRead = impedanceRead = false;
           section = Section::None;
         }
       }
@@ -187,6 +231,24 @@ std::vector<NecPoint> ReadNecOutput(const std::string& output, std::string_view 
   if (frequencies.size() == points.size())
     for (std::size_t i = 0; i < points.size(); ++i) points[i].frequencyMhz = frequencies[i];
   return points;
+}
+
+}  // namespace
+
+std::vector<NecPoint> ReadNecOutput(const std::string& output, std::string_view deck) {
+  NecOutputFault fault = NecOutputFault::None;
+  return ParseNecOutput(output, deck, fault);
+}
+
+NecSweep ReadNecSweep(const std::string& output, std::string_view deck) {
+  NecSweep sweep;
+  sweep.points = ParseNecOutput(output, deck, sweep.fault);
+  const std::size_t expected = DeckFrequencies(deck).size();
+  if (sweep.fault == NecOutputFault::None &&
+      (sweep.points.empty() || (expected > 0 && sweep.points.size() != expected)))
+    sweep.fault = NecOutputFault::Incomplete;
+  if (sweep.fault != NecOutputFault::None) sweep.points.clear();
+  return sweep;
 }
 
 namespace {

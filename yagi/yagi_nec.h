@@ -40,6 +40,32 @@ std::vector<double> DeckFrequencies(std::string_view deck);
 // is the deck's own.
 std::vector<NecPoint> ReadNecOutput(const std::string& output, std::string_view deck = {});
 
+// Why an output of nec2c gives no figures. Every reader of it keeps one
+// rule: a figure that is missing (the output cut short, or not nec2c's) or
+// that is not a finite number (nec2c prints NAN or INF where its solution
+// broke down) makes the whole output a fault, never a number.
+enum class NecOutputFault { None, Incomplete, NotFinite };
+
+// NotFinite where one of `figures` is not a finite number, else None.
+NecOutputFault NecFiguresFault(std::initializer_list<double> figures);
+
+// A fault's reason as the one line that reports it ends:
+// "(Ausgabe unvollständig)", "(Werte nicht endlich)".
+std::string NecOutputFaultReason(NecOutputFault fault);
+
+// The number after "FREQUENCY :" (or "FREQUENCY=") in a line of nec2c's
+// output; NaN where there is none.
+double ReadNecFrequency(std::string_view line);
+
+// The points of a run of `deck` by the rule: as many as the deck's FR cards
+// ask for (at least one), each with its frequency, impedance and both
+// gains, all finite; else no points and the fault.
+struct NecSweep {
+  std::vector<NecPoint> points;
+  NecOutputFault fault = NecOutputFault::None;
+};
+NecSweep ReadNecSweep(const std::string& output, std::string_view deck);
+
 // Reads whitespace-separated numbers of a line of nec2c's output into
 // `values`, the first `wholeCount` of them as whole numbers, with
 // from_chars (a decimal point in every locale): false as soon as one is

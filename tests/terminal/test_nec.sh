@@ -1,6 +1,6 @@
 # antcalc yagi … --simulate with fake nec2c programs first on PATH: one that
 # hangs, one that ignores signals, ones that fail, one that answers with the
-# committed output; signals to antcalc while it waits; TMPDIR missing,
+# committed output, one whose figures are not numbers; signals to antcalc while it waits; TMPDIR missing,
 # read-only or full; nec2c missing; the real nec2c under a comma locale.
 # shellcheck disable=SC2016  # the fakes' variables are expanded when they run
 BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
@@ -138,6 +138,35 @@ for case in "status3:(Status 3)" "crash:(Signal 11)" "garbage:(Ausgabe unvollst�
   [[ $status == 1 && $(cat "$WORK/err") == "antcalc: nec2c hat das Modell nicht berechnet ${case#*:}" ]] ||
     fail "${case%%:*}: status $status, '$(cat "$WORK/err")'"
   expect_clean "${case%%:*}"
+done
+
+# Figures nec2c gives that are not numbers, or leaves out: every run of it
+# is read by one rule, so --tune, --simulate and --plot each refuse with one
+# line, status 1, and write no file and no JSON. The stand-in writes
+# nec2c's layout for whatever deck it gets; unspoilt it is read.
+fake from_deck 'awk -v fault="$FAKE_FAULT" -f "'"$FIXTURES"'/nec2c_from_deck.awk" "$2" >"$4"'
+FAKE_FAULT=none simulate from_deck
+[[ $status == 0 ]] || fail "the stand-in for nec2c is not read: '$(cat "$WORK/err")'"
+expect_clean from_deck
+for case in impedance:"Werte nicht endlich" gain:"Werte nicht endlich" infinite:"Werte nicht endlich" \
+  frequency:"Werte nicht endlich" all:"Werte nicht endlich" no-feed:"Ausgabe unvollständig" \
+  no-pattern:"Ausgabe unvollständig"; do
+  fault=${case%%:*}
+  for run in "--tune --nec $WORK/tuned.nec:Modell" "--tune --json --nec $WORK/tuned.nec:Modell" \
+    "--simulate:Modell" "--plot $WORK/sheet.svg --sweep-csv $WORK/sweep.csv:Kurven"; do
+    words=${run##*:}
+    read -ra options <<<"${run%:*}"
+    FAKE_FAULT=$fault FAKE_PIDS=$PIDS TMPDIR=$TMP PATH="$FAKES/from_deck:$PATH" \
+      "$BIN" yagi 145 6 "${options[@]}" >"$WORK/out" 2>"$WORK/err"
+    status=$?
+    [[ $status == 1 && $(cat "$WORK/err") == "antcalc: nec2c hat die $words nicht berechnet (${case#*:})" ||
+      $status == 1 && $(cat "$WORK/err") == "antcalc: nec2c hat das $words nicht berechnet (${case#*:})" ]] ||
+      fail "$fault, ${options[*]}: status $status, '$(cat "$WORK/err")'"
+    [[ ${options[0]} == --simulate || ! -s $WORK/out ]] || fail "$fault, ${options[*]}: printed $(cat "$WORK/out")"
+    ls "$WORK"/tuned.nec "$WORK"/sheet.svg "$WORK"/sweep.csv 2>/dev/null &&
+      fail "$fault, ${options[*]}: a file was written"
+    expect_clean "$fault, ${options[*]}"
+  done
 done
 
 # nec2c missing from PATH.
