@@ -169,6 +169,57 @@ for case in impedance:"Werte nicht endlich" gain:"Werte nicht endlich" infinite:
   done
 done
 
+# What nec2c leaves in its folder is removed however deep, and a link in it
+# is removed as a name, never followed: what it points to stays.
+mkdir -p "$WORK/outside/folder"
+echo kept >"$WORK/outside/folder/file"
+fake nested 'mkdir -p deep/er/still && echo x >deep/er/still/file && mkdir locked && touch locked/file &&
+chmod 500 locked && ln -s "'"$WORK"'/outside/folder" deep/folder-link &&
+ln -s "'"$WORK"'/outside/folder/file" deep/er/file-link &&
+gzip -dc "'"$FIXTURES"'/nec2c_yagi_145_10.out.gz" >"$4"'
+simulate nested
+[[ $status == 0 ]] || fail "nested folders: status $status, '$(cat "$WORK/err")'"
+expect_clean "nested folders"
+[[ $(cat "$WORK/outside/folder/file" 2>&1) == kept ]] || fail "nested folders: a link was followed"
+
+# An output far beyond any deck's is refused, not read into memory.
+fake huge 'truncate -s 65M "$4"'
+simulate huge
+[[ $status == 1 && $(cat "$WORK/err") == "antcalc: nec2c hat das Modell nicht berechnet (Ausgabe über 64 MB)" ]] ||
+  fail "huge output: status $status, '$(cat "$WORK/err")'"
+expect_clean "huge output"
+
+# Under a process limit --tune runs as many children at once as can start,
+# down to one, and fails only where not even one can. The limit counts a
+# user's processes (not root's): the run is made as nobody, whose processes
+# are few; the stand-in execs awk, one process for each child.
+mkdir -p "$FAKES/exec_from_deck"
+printf '#!/bin/sh\nexec awk -v fault=none -f "%s/nec2c_from_deck.awk" "$2" >"$4"\n' "$FIXTURES" \
+  >"$FAKES/exec_from_deck/nec2c"
+chmod 755 "$FAKES/exec_from_deck/nec2c"
+nobody_run() {
+  setpriv --reuid=nobody --regid=nogroup --clear-groups env TMPDIR="$WORK/shared" \
+    PATH="$FAKES/exec_from_deck:$PATH" bash -c "ulimit -u $1 && exec \"\$0\" yagi 145 6 --tune" "$BIN" \
+    >"$WORK/out" 2>"$WORK/err"
+  status=$?
+}
+mkdir -p "$WORK/shared"
+chmod 1777 "$WORK/shared"
+chmod 755 "$WORK" "$FAKES" "$FAKES/exec_from_deck"
+if [[ $(id -u) != 0 ]] || ! command -v setpriv >/dev/null ||
+  ! setpriv --reuid=nobody --regid=nogroup --clear-groups test -x "$BIN" -a -r "$FIXTURES/nec2c_from_deck.awk" ||
+  (($(ps -u nobody --no-headers | wc -l) > 0)); then
+  echo "SKIP: no user of its own for the run under a process limit; left out"
+else
+  nobody_run 3
+  [[ $status == 0 ]] && grep -q "Alle Ziele erreicht\|Ziel verfehlt" "$WORK/out" ||
+    fail "--tune under ulimit -u 3: status $status, '$(cat "$WORK/err")'"
+  nobody_run 1
+  [[ $status == 1 && $(cat "$WORK/err") == "antcalc: kann nec2c nicht starten: Resource temporarily unavailable" ]] ||
+    fail "--tune under ulimit -u 1: status $status, '$(cat "$WORK/err")'"
+  [[ -z $(ls -A "$WORK/shared") ]] || fail "--tune under a process limit: left $(ls -A "$WORK/shared")"
+fi
+
 # nec2c missing from PATH.
 FAKE_PIDS=$PIDS TMPDIR=$TMP PATH=$WORK/empty "$BIN" yagi 145 10 --simulate >/dev/null 2>"$WORK/err"
 status=$?
