@@ -212,7 +212,7 @@ if [[ $(id -u) != 0 ]] || ! command -v setpriv >/dev/null ||
   echo "SKIP: no user of its own for the run under a process limit; left out"
 else
   nobody_run 3
-  [[ $status == 0 ]] && grep -q "Alle Ziele erreicht\|Ziel verfehlt" "$WORK/out" ||
+  { [[ $status == 0 ]] && grep -q "Alle Ziele erreicht\|Ziel verfehlt" "$WORK/out"; } ||
     fail "--tune under ulimit -u 3: status $status, '$(cat "$WORK/err")'"
   nobody_run 1
   [[ $status == 1 && $(cat "$WORK/err") == "antcalc: kann nec2c nicht starten: Resource temporarily unavailable" ]] ||
