@@ -253,7 +253,8 @@ void DrawSheet(cairo_t* cr, const YagiCurves& curves, const std::string& title) 
   Text(cr, 32, 54, 8.5,
        "NEC-2 (nec2c), Freiraum, bei " + FormatDecimals(centre.frequencyMhz, 3) + " MHz: Gewinn " +
            FormatDecimals(centre.gainDbi, 2) + " dBi, Vor-Rück-Verhältnis " +
-           FormatDecimals(centre.frontToBackDb, 2) + " dB, Z = " +
+           FormatDecimals(centre.frontToBackDb, 2) + " dB, F/R " +
+           FormatDecimals(centre.frontToRearDb, 2) + " dB, Z = " +
            FormatDecimals(centre.resistance, 1) + (centre.reactance < 0 ? " - j" : " + j") +
            FormatDecimals(std::abs(centre.reactance), 1) + " Ω, SWR " +
            FormatDecimals(centre.swr, 2));

@@ -8,6 +8,7 @@
 #include "app/message_text.h"
 #include "app/nec_child.h"
 #include "text/number_text.h"
+#include "yagi/yagi_curves.h"
 #include "yagi/yagi_nec.h"
 
 namespace antcalc {
@@ -16,16 +17,26 @@ int RunYagiSimulation(const std::string& deck, double elementDiameterMm, int tim
   // What is printed already shows while nec2c runs, and is not lost to a
   // signal that ends the program.
   std::fflush(stdout);
-  const NecChildRun run = RunNecChild(deck, timeoutSeconds);
-  if (run.signal != 0) EndBySignal(run.signal);
-  if (!run.ok) {
-    PrintErrorLine(run.failure.before, run.failure.path, run.failure.after, CutAt::Front);
-    return 1;
+  // The sweep, and beside it the two cuts at the centre for the worst lobe
+  // of the rear half.
+  const std::vector<double> frequencies = DeckFrequencies(deck);
+  const double centreMhz =
+      frequencies.size() == kNecSweepSteps ? frequencies[kNecSweepSteps / 2] : NAN;
+  const std::string cutsDeck = YagiCutsDeck(deck, centreMhz);
+  const std::vector<NecChildRun> runs = RunNecChildren({deck, cutsDeck}, timeoutSeconds);
+  for (const NecChildRun& run : runs) {
+    if (run.signal != 0) EndBySignal(run.signal);
+    if (!run.ok) {
+      PrintErrorLine(run.failure.before, run.failure.path, run.failure.after, CutAt::Front);
+      return 1;
+    }
   }
-  const NecSweep sweep = ReadNecSweep(run.output, deck);
-  if (sweep.fault != NecOutputFault::None ||
+  const NecSweep sweep = ReadNecSweep(runs[0].output, deck);
+  const NecSweep cuts = ReadNecSweep(runs[1].output, cutsDeck);
+  const NecOutputFault fault = sweep.fault != NecOutputFault::None ? sweep.fault : cuts.fault;
+  if (fault != NecOutputFault::None ||
       sweep.points.size() != static_cast<std::size_t>(kNecSweepSteps)) {
-    PrintErrorLine("nec2c hat das Modell nicht berechnet " + NecOutputFaultReason(sweep.fault));
+    PrintErrorLine("nec2c hat das Modell nicht berechnet " + NecOutputFaultReason(fault));
     return 1;
   }
   const std::vector<NecPoint>& points = sweep.points;
@@ -37,6 +48,7 @@ int RunYagiSimulation(const std::string& deck, double elementDiameterMm, int tim
   Print("bei " + FormatDecimals(centre.frequencyMhz, 3) + " MHz Gewinn vorwärts " +
         FormatDecimals(centre.forwardGainDbi, 2) + " dBi, Vor-Rück-Verhältnis " +
         FormatDecimals(centre.forwardGainDbi - centre.backwardGainDbi, 2) + " dB\n");
+  Print(FrontToRearLine(FrontToRearDb(cuts.points.front())));
   for (const NecPoint* p : {&points.front(), &centre, &points.back()})
     Print(FormatDecimals(p->frequencyMhz, 3) + " MHz: Z = " + FormatDecimals(p->resistance, 1) +
           (p->reactance < 0 ? " - j" : " + j") + FormatDecimals(std::abs(p->reactance), 1) +

@@ -1,5 +1,6 @@
 #include "yagi/yagi_curves.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -27,8 +28,11 @@ bool IsCard(std::string_view line, std::string_view name) {
 
 }  // namespace
 
-std::string YagiCurvesDeck(const std::string& deck, double centreMhz) {
-  std::string curves;
+namespace {
+
+// `deck`'s geometry and excitation: its run and print cards dropped.
+std::string GeometryOf(const std::string& deck) {
+  std::string kept;
   for (std::size_t start = 0; start < deck.size();) {
     std::size_t end = deck.find('\n', start);
     if (end == std::string::npos) end = deck.size();
@@ -36,21 +40,33 @@ std::string YagiCurvesDeck(const std::string& deck, double centreMhz) {
     start = end + 1;
     bool dropped = false;
     for (const char* card : {"FR", "RP", "XQ", "EN", "PT"}) dropped = dropped || IsCard(line, card);
-    if (!dropped && !line.empty()) curves.append(line).append("\n");
+    if (!dropped && !line.empty()) kept.append(line).append("\n");
   }
-  const double low = centreMhz * (1 - kCurvesSweepSpan / 2);
-  const double step = centreMhz * kCurvesSweepSpan / (kCurvesSweepSteps - 1);
+  return kept;
+}
+
+// The two cuts at `mhz`: a frequency card of its own, so that nec2c runs
+// both pattern cards for it.
+std::string CutsAt(double mhz) {
   const std::string points = std::to_string(kPatternPoints);
   const std::string degrees = std::to_string(kPatternStepDeg);
-  curves += "PT -1 0 0 0\n";
-  curves += "FR 0 " + std::to_string(kCurvesSweepSteps) + " 0 0 " + Number(low) + " " +
-            Number(step) + "\n";
-  curves += "RP 0 1 2 1000 90 0 0 180\n";
-  curves += "FR 0 1 0 0 " + Number(centreMhz) + " 0\n";
-  curves += "RP 0 1 " + points + " 1000 90 0 0 " + degrees + "\n";
-  curves += "RP 0 " + points + " 1 1000 90 0 -" + degrees + " 0\n";
-  curves += "EN\n";
-  return curves;
+  return "FR 0 1 0 0 " + Number(mhz) + " 0\n" + "RP 0 1 " + points + " 1000 90 0 0 " + degrees +
+         "\n" + "RP 0 " + points + " 1 1000 90 0 -" + degrees + " 0\n";
+}
+
+}  // namespace
+
+std::string YagiCurvesDeck(const std::string& deck, double centreMhz) {
+  std::string curves = GeometryOf(deck) + "PT -1 0 0 0\n";
+  const double low = centreMhz * (1 - kCurvesSweepSpan / 2);
+  const double step = centreMhz * kCurvesSweepSpan / (kCurvesSweepSteps - 1);
+  for (int i = 0; i < kCurvesSweepSteps; ++i)
+    curves += CutsAt(i == kCurvesSweepSteps / 2 ? centreMhz : low + i * step);
+  return curves + "EN\n";
+}
+
+std::string YagiCutsDeck(const std::string& deck, double centreMhz) {
+  return GeometryOf(deck) + "PT -1 0 0 0\n" + CutsAt(centreMhz) + "EN\n";
 }
 
 std::vector<NecFrequencyResult> ReadNecResults(const std::string& output, std::string_view deck) {
@@ -106,13 +122,30 @@ std::vector<NecFrequencyResult> ReadNecResults(const std::string& output, std::s
   return results;
 }
 
+namespace {
+
+// The two cuts of one frequency as a pattern; none where a direction is
+// missing.
+std::vector<PatternPoint> PatternOf(const NecFrequencyResult& r) {
+  std::vector<PatternPoint> pattern;
+  if (r.directions.size() != 2 * static_cast<std::size_t>(kPatternPoints)) return pattern;
+  for (int i = 0; i < kPatternPoints; ++i) {
+    const double e = r.directions[static_cast<std::size_t>(i)].totalGainDbi;
+    const double h = r.directions[static_cast<std::size_t>(kPatternPoints + i)].totalGainDbi;
+    pattern.push_back({static_cast<double>(i * kPatternStepDeg), e, h});
+  }
+  return pattern;
+}
+
+}  // namespace
+
 CurvesReading ReadCurves(const std::vector<NecFrequencyResult>& results) {
   CurvesReading reading;
   const auto fault = [&](NecOutputFault found) {
     reading.fault = found;
     return reading;
   };
-  if (results.size() != static_cast<std::size_t>(kCurvesSweepSteps) + 1)
+  if (results.size() != static_cast<std::size_t>(kCurvesSweepSteps))
     return fault(NecOutputFault::Incomplete);
   // Every figure first: a value that is not a number is named as such
   // wherever it stands.
@@ -124,22 +157,19 @@ CurvesReading ReadCurves(const std::vector<NecFrequencyResult>& results) {
         return fault(NecOutputFault::NotFinite);
   }
   YagiCurves curves;
-  for (int i = 0; i < kCurvesSweepSteps; ++i) {
-    const NecFrequencyResult& r = results[static_cast<std::size_t>(i)];
-    if (r.directions.size() != 2) return fault(NecOutputFault::Incomplete);
-    const double forward = r.directions[0].totalGainDbi, backward = r.directions[1].totalGainDbi;
-    curves.sweep.push_back({r.frequencyMhz, forward, forward - backward, r.resistance, r.reactance,
-                            StandingWaveRatio(r.resistance, r.reactance)});
+  for (const NecFrequencyResult& r : results) {
+    if (PatternOf(r).empty()) return fault(NecOutputFault::Incomplete);
+    NecDirectionGains gains;
+    for (const NecDirection& d : r.directions)
+      AddNecDirection(gains, d.thetaDeg, d.phiDeg, d.totalGainDbi);
+    const double forward = gains.forwardDbi;
+    curves.sweep.push_back({r.frequencyMhz, forward, forward - gains.backwardDbi, r.resistance,
+                            r.reactance, StandingWaveRatio(r.resistance, r.reactance),
+                            forward - std::max(gains.backwardDbi, gains.rearDbi)});
   }
-  const NecFrequencyResult& centre = results.back();
+  const NecFrequencyResult& centre = results[kCurvesSweepSteps / 2];
   curves.centreMhz = centre.frequencyMhz;
-  if (centre.directions.size() != 2 * static_cast<std::size_t>(kPatternPoints))
-    return fault(NecOutputFault::Incomplete);
-  for (int i = 0; i < kPatternPoints; ++i) {
-    const double e = centre.directions[static_cast<std::size_t>(i)].totalGainDbi;
-    const double h = centre.directions[static_cast<std::size_t>(kPatternPoints + i)].totalGainDbi;
-    curves.pattern.push_back({static_cast<double>(i * kPatternStepDeg), e, h});
-  }
+  curves.pattern = PatternOf(centre);
   reading.curves = std::move(curves);
   return reading;
 }
@@ -176,11 +206,12 @@ BeamWidth HalfPowerBeamWidth(const std::vector<PatternPoint>& pattern, bool ePla
 }
 
 std::string SweepCsv(const YagiCurves& curves) {
-  std::string csv = "frequency_mhz,gain_dbi,front_to_back_db,r_ohm,x_ohm,swr\n";
+  std::string csv = "frequency_mhz,gain_dbi,front_to_back_db,front_to_rear_db,r_ohm,x_ohm,swr\n";
   for (const SweepPoint& p : curves.sweep)
     csv += FormatDecimals(p.frequencyMhz, 4) + "," + FormatDecimals(p.gainDbi, 2) + "," +
-           FormatDecimals(p.frontToBackDb, 2) + "," + FormatDecimals(p.resistance, 2) + "," +
-           FormatDecimals(p.reactance, 2) + "," + FormatDecimals(p.swr, 3) + "\n";
+           FormatDecimals(p.frontToBackDb, 2) + "," + FormatDecimals(p.frontToRearDb, 2) + "," +
+           FormatDecimals(p.resistance, 2) + "," + FormatDecimals(p.reactance, 2) + "," +
+           FormatDecimals(p.swr, 3) + "\n";
   return csv;
 }
 

@@ -3,6 +3,7 @@
 // feed-point impedance across a sweep of ±2 % around the centre frequency.
 #pragma once
 
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -28,7 +29,26 @@ struct NecPoint {
   double frequencyMhz = 0;
   double resistance = 0, reactance = 0;  // ohms at the feed point
   double forwardGainDbi = 0, backwardGainDbi = 0;
+  // The most gain over the rear half, every direction printed 90° or more
+  // from forwards (the backward one too); -inf where none was asked for.
+  double rearGainDbi = -INFINITY;
 };
+
+// The front-to-rear ratio: the forward gain over the worst lobe of the rear
+// half (at least the backward gain), in dB.
+double FrontToRearDb(const NecPoint& point);
+// The line that gives it beside the front-to-back ratio:
+// "F/R 13.64 dB (Vor-Rück-Verhältnis zur schlechtesten rückwärtigen Keule)".
+std::string FrontToRearLine(double frontToRearDb);
+
+// The gains of one frequency's far-field directions as they are read:
+// forwards (+x, the boom's direction), backwards (-x) and the most over the
+// rear half, the directions 90° or more from forwards.
+struct NecDirectionGains {
+  bool forwardRead = false, backwardRead = false;
+  double forwardDbi = 0, backwardDbi = 0, rearDbi = -INFINITY;
+};
+void AddNecDirection(NecDirectionGains& gains, double thetaDeg, double phiDeg, double totalDbi);
 
 // The frequencies (MHz) a deck's FR cards ask for, in the order nec2c
 // computes them: nec2c prints a frequency with five digits only, the deck

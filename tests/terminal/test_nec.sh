@@ -17,13 +17,13 @@ fail() { echo "FAIL: $*"; exit 1; }
 export LC_ALL=C.UTF-8  # messages in UTF-8, the system's reasons in English
 unset LANG LANGUAGE
 
-# Each fake records its pid, its process group, its standard input and its
-# folder, and the pid of what it starts, in $FAKE_PIDS.
+# Each fake records its pid, and its pid, process group, standard input and
+# folder together, and the pid of what it starts, in $FAKE_PIDS.
 FAKES=$WORK/fakes
 fake() {
   mkdir -p "$FAKES/$1"
   printf '#!/bin/sh\n%s\n%s\n' \
-    'echo $$ >"$FAKE_PIDS/nec2c"; echo "$(cut -d" " -f5 /proc/$$/stat) $(readlink /proc/$$/fd/0) $PWD" >"$FAKE_PIDS/info"' \
+    'echo $$ >"$FAKE_PIDS/nec2c"; echo "$$ $(cut -d" " -f5 /proc/$$/stat) $(readlink /proc/$$/fd/0) $PWD" >"$FAKE_PIDS/info"' \
     "$2" >"$FAKES/$1/nec2c"
   chmod +x "$FAKES/$1/nec2c"
 }
@@ -33,12 +33,21 @@ sleep 1000 & echo $! >"$FAKE_PIDS/sleep"; wait; wait; wait'
 fake status3 'exit 3'
 fake crash 'kill -SEGV $$'
 fake garbage 'echo "NO FREQUENCY HERE" >"$4"'
-fake fixture 'cmp -s "$2" "'"$FIXTURES"'/yagi_145_10.nec" || exit 9
-gzip -dc "'"$FIXTURES"'/nec2c_yagi_145_10.out.gz" >"$4"'
+# The sweep and the cuts at the centre, each with its committed output.
+committed='for run in yagi_145_10:nec2c_yagi_145_10 yagi_145_10_cuts:nec2c_yagi_145_10_cuts; do
+  cmp -s "$2" "'"$FIXTURES"'/${run%:*}.nec" && exec gzip -dc "'"$FIXTURES"'/${run#*:}.out.gz" >"$4"
+done; exit 9'
+fake fixture "$committed"
 
 TMP=$WORK/tmp
 mkdir -p "$TMP" "$PIDS" "$WORK/empty"
-alive() { [[ -r /proc/$1/stat && $(cut -d' ' -f3 "/proc/$1/stat") != Z ]]; }
+alive_now() { [[ -r /proc/$1/stat && $(cut -d' ' -f3 "/proc/$1/stat") != Z ]]; }
+# A process killed a moment ago may still be on its way out: alive if it
+# has not ended within 2 s.
+alive() {
+  for _ in $(seq 100); do alive_now "$1" || return 1; sleep 0.02; done
+  return 0
+}
 # No process the fake started is left, and antcalc's folder is gone.
 expect_clean() {
   for file in "$PIDS"/nec2c "$PIDS"/sleep; do
@@ -175,8 +184,8 @@ mkdir -p "$WORK/outside/folder"
 echo kept >"$WORK/outside/folder/file"
 fake nested 'mkdir -p deep/er/still && echo x >deep/er/still/file && mkdir locked && touch locked/file &&
 chmod 500 locked && ln -s "'"$WORK"'/outside/folder" deep/folder-link &&
-ln -s "'"$WORK"'/outside/folder/file" deep/er/file-link &&
-gzip -dc "'"$FIXTURES"'/nec2c_yagi_145_10.out.gz" >"$4"'
+ln -s "'"$WORK"'/outside/folder/file" deep/er/file-link
+'"$committed"
 simulate nested
 [[ $status == 0 ]] || fail "nested folders: status $status, '$(cat "$WORK/err")'"
 expect_clean "nested folders"
@@ -230,12 +239,15 @@ status=$?
 # it runs in a group of its own, reads /dev/null, works in antcalc's folder.
 simulate fixture
 [[ $status == 0 ]] || fail "fixture: status $status, '$(cat "$WORK/err")'"
-read -r group input folder <"$PIDS/info"
-[[ $group == "$(cat "$PIDS/nec2c")" ]] || fail "nec2c is not in a group of its own"
+read -r pid group input folder <"$PIDS/info"
+[[ $group == "$pid" ]] || fail "nec2c is not in a group of its own"
 [[ $input == /dev/null ]] || fail "nec2c reads $input"
 [[ $folder == "$TMP"/antcalc-nec-?????? ]] || fail "nec2c runs in $folder"
 expect_clean fixture
 grep -qxF "bei 145.000 MHz Gewinn vorwärts 13.22 dBi, Vor-Rück-Verhältnis 14.97 dB" "$WORK/out" ||
+  fail "fixture: $(cat "$WORK/out")"
+# The worst lobe of the rear half is in the H-plane, above the backward one.
+grep -qxF "F/R 13.64 dB (Vor-Rück-Verhältnis zur schlechtesten rückwärtigen Keule)" "$WORK/out" ||
   fail "fixture: $(cat "$WORK/out")"
 grep -qxF "142.100 MHz: Z = 35.5 + j1.9 Ohm, SWR 1.41 an 50 Ohm" "$WORK/out" ||
   fail "fixture: $(cat "$WORK/out")"

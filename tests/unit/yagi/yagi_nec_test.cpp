@@ -227,6 +227,28 @@ TEST(ReadNecSweep, RefusesAMissingOrNonFiniteFigure) {
   EXPECT_EQ(NecOutputFaultReason(NecOutputFault::Incomplete), "(Ausgabe unvollständig)");
 }
 
+// The front-to-rear ratio looks over every direction of the rear half the
+// deck asks for: with the sweep's two directions it is the front-to-back
+// ratio; with both cuts at the centre the worst lobe lies in the H-plane,
+// 1.3 dB above the backward one.
+TEST(ReadNecSweep, TakesTheWorstLobeOfTheRearHalf) {
+  const NecSweep sweep = ReadNecSweep(test::ReadGzipFixture("nec2c_yagi_145_10.out.gz"),
+                                      test::ReadFixture("yagi_145_10.nec"));
+  ASSERT_EQ(sweep.points.size(), static_cast<std::size_t>(kNecSweepSteps));
+  for (const NecPoint& p : sweep.points)
+    EXPECT_DOUBLE_EQ(FrontToRearDb(p), p.forwardGainDbi - p.backwardGainDbi);
+  const NecSweep cuts = ReadNecSweep(test::ReadGzipFixture("nec2c_yagi_145_10_cuts.out.gz"),
+                                     test::ReadFixture("yagi_145_10_cuts.nec"));
+  ASSERT_EQ(cuts.points.size(), 1u);
+  const NecPoint& centre = cuts.points.front();
+  EXPECT_DOUBLE_EQ(centre.frequencyMhz, 145);
+  EXPECT_DOUBLE_EQ(centre.forwardGainDbi, 13.22);
+  EXPECT_DOUBLE_EQ(centre.backwardGainDbi, -1.75);
+  EXPECT_NEAR(FrontToRearDb(centre), 13.64, 1e-9);
+  EXPECT_EQ(FrontToRearLine(13.64),
+            "F/R 13.64 dB (Vor-Rück-Verhältnis zur schlechtesten rückwärtigen Keule)\n");
+}
+
 // A segment (an element's length / 21) must be at least 8 radii long: the
 // shortest element decides, the largest diameter is its length / 84.
 // Every wire of a deck keeps NEC-2's thin-wire rule: an odd number of
