@@ -116,16 +116,19 @@ bool WriteAll(const std::string& path, const std::string& bytes) {
 
 // nec2c's output for the largest Yagi over a sweep of 61 frequencies is
 // about 2 MB; far more is no output of the decks antcalc writes, and is not
-// read into memory.
+// read into memory. The outputs of one batch of children are held together
+// until they are read, so that they are bounded together too (a batch of
+// --tune holds less than 10 MB).
 constexpr off_t kLargestOutput = 64 << 20;
+constexpr off_t kLargestOutputs = 256 << 20;
 
 // The file whole (nothing where it cannot be read); false where it is
-// larger than kLargestOutput.
-bool ReadAll(const std::string& path, std::string& bytes) {
+// larger than `largest`.
+bool ReadAll(const std::string& path, std::string& bytes, off_t largest) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return true;
   struct stat info {};
-  if (fstat(fd, &info) == 0 && info.st_size > kLargestOutput) {
+  if (fstat(fd, &info) == 0 && info.st_size > largest) {
     close(fd);
     return false;
   }
@@ -136,7 +139,7 @@ bool ReadAll(const std::string& path, std::string& bytes) {
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     // A file that grows while it is read is held to the same bound.
-    if (static_cast<off_t>(bytes.size()) + n > kLargestOutput) {
+    if (static_cast<off_t>(bytes.size()) + n > largest) {
       close(fd);
       bytes.clear();
       return false;
@@ -309,14 +312,18 @@ void StopChild(Child& child) {
 }
 
 // What an ended child gives: its output, or why none; its folder removed.
-void FinishChild(Child& child, const std::string& base, int timeoutSeconds, NecChildRun& run) {
+// `held` counts the bytes of the batch's outputs read so far.
+void FinishChild(Child& child, const std::string& base, int timeoutSeconds, NecChildRun& run,
+                 off_t& held) {
   const bool timedOut = child.running && !child.exited;
   StopChild(child);
   if (child.folder.empty()) return;
   const int status = child.status;
   bool tooLarge = false;
   if (child.exited && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-    tooLarge = !ReadAll(child.folder + "/yagi.out", run.output);
+    tooLarge = !ReadAll(child.folder + "/yagi.out", run.output,
+                        std::min(kLargestOutput, kLargestOutputs - held));
+    held += static_cast<off_t>(run.output.size());
     run.ok = !tooLarge;
   }
   // nec2c does not check its writes: output without its last line ("TOTAL
@@ -337,8 +344,10 @@ void FinishChild(Child& child, const std::string& base, int timeoutSeconds, NecC
     run.ok = false;
     run.failure = {"TMPDIR „", base, "“: " + SystemReason(ENOSPC)};
   } else if (tooLarge) {
-    run.failure = {"nec2c hat das Modell nicht berechnet (Ausgabe über " +
-                   std::to_string(kLargestOutput >> 20) + " MB)"};
+    const bool alone = kLargestOutputs - held >= kLargestOutput;
+    run.failure = {"nec2c hat das Modell nicht berechnet (" +
+                   std::string(alone ? "Ausgabe" : "Ausgaben zusammen") + " über " +
+                   std::to_string((alone ? kLargestOutput : kLargestOutputs) >> 20) + " MB)"};
   } else if (WIFSIGNALED(status)) {
     run.failure = {"nec2c hat das Modell nicht berechnet (Signal " +
                    std::to_string(WTERMSIG(status)) + ")"};
@@ -373,6 +382,7 @@ std::vector<NecChildRun> RunNecChildren(const std::vector<std::string>& decks, i
   std::vector<Child> children(decks.size());
   std::size_t most = ParallelChildren();
   std::size_t next = 0, running = 0;
+  off_t held = 0;
   int signal = 0;
   while (signal == 0 && (next < decks.size() || running > 0)) {
     // Start what the free places allow; a deck that cannot start is done.
@@ -388,7 +398,7 @@ std::vector<NecChildRun> RunNecChildren(const std::vector<std::string>& decks, i
       if (child.running)
         ++running;
       else
-        FinishChild(child, base, timeoutSeconds, runs[next]);
+        FinishChild(child, base, timeoutSeconds, runs[next], held);
       ++next;
     }
     if (running == 0) continue;
@@ -409,7 +419,7 @@ std::vector<NecChildRun> RunNecChildren(const std::vector<std::string>& decks, i
       if (!child.running) continue;
       if (waitpid(child.pid, &child.status, WNOHANG) == child.pid) child.exited = true;
       if (child.exited || now >= child.deadline) {
-        FinishChild(child, base, timeoutSeconds, runs[i]);
+        FinishChild(child, base, timeoutSeconds, runs[i], held);
         --running;
       }
     }
