@@ -1,6 +1,7 @@
 // A NEC-2 input deck of a computed Yagi, and the figures read back from the
-// output of a NEC-2 engine (nec2c): forward gain, front-to-back ratio and
-// feed-point impedance across a sweep of ±2 % around the centre frequency.
+// output of a NEC-2 engine (nec2c): forward gain, front-to-back and
+// front-to-rear ratios and feed-point impedance across a sweep of ±2 %
+// around the centre frequency.
 #pragma once
 
 #include <cmath>
@@ -55,9 +56,11 @@ void AddNecDirection(NecDirectionGains& gains, double thetaDeg, double phiDeg, d
 // holds it whole.
 std::vector<double> DeckFrequencies(std::string_view deck);
 
-// The points of the sweep as nec2c printed them, in order; nothing where
-// the output holds none. With the `deck` nec2c ran, each point's frequency
-// is the deck's own.
+// The points of the sweep as nec2c printed them, in order, each with its
+// impedance, forward and backward gain (the directions theta 90, phi 0 and
+// 180, or the same directions in any cut) and the rear half's worst lobe;
+// a frequency that lacks one of them is left out. With the `deck` nec2c
+// ran, each point's frequency is the deck's own.
 std::vector<NecPoint> ReadNecOutput(const std::string& output, std::string_view deck = {});
 
 // Why an output of nec2c gives no figures. Every reader of it keeps one
