@@ -207,7 +207,9 @@ printf '#!/bin/sh\nexec awk -v fault=none -f "%s/nec2c_from_deck.awk" "$2" >"$4"
   >"$FAKES/exec_from_deck/nec2c"
 chmod 755 "$FAKES/exec_from_deck/nec2c"
 nobody_run() {
+  # A sanitizer build's leak check needs a process of its own at the end.
   setpriv --reuid=nobody --regid=nogroup --clear-groups env TMPDIR="$WORK/shared" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     PATH="$FAKES/exec_from_deck:$PATH" bash -c "ulimit -u $1 && exec \"\$0\" yagi 145 6 --tune" "$BIN" \
     >"$WORK/out" 2>"$WORK/err"
   status=$?
