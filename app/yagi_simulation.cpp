@@ -20,8 +20,7 @@ int RunYagiSimulation(const std::string& deck, double elementDiameterMm, int tim
   // The sweep, and beside it the two cuts at the centre for the worst lobe
   // of the rear half.
   const std::vector<double> frequencies = DeckFrequencies(deck);
-  const double centreMhz =
-      frequencies.size() == kNecSweepSteps ? frequencies[kNecSweepSteps / 2] : NAN;
+  const double centreMhz = frequencies.empty() ? NAN : frequencies[frequencies.size() / 2];
   const std::string cutsDeck = YagiCutsDeck(deck, centreMhz);
   const std::vector<NecChildRun> runs = RunNecChildren({deck, cutsDeck}, timeoutSeconds);
   for (const NecChildRun& run : runs) {
