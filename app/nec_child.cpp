@@ -50,15 +50,50 @@ std::string FindOnPath(const std::string& name) {
   }
 }
 
-// Removes the folder and whatever nec2c left in it.
-void RemoveFolder(const std::string& folder) {
-  if (DIR* dir = opendir(folder.c_str())) {
+// Folders nested deeper than this inside the private folder are left: each
+// level holds a descriptor open while it is emptied.
+constexpr int kDeepestFolder = 64;
+
+// Removes everything in the folder open as `fd` (closed here), subfolders
+// and all, never following a link: a link is removed as a name. A folder
+// nec2c left without write or search permission is given them first.
+void EmptyFolder(int fd, int depth) {
+  DIR* dir = fdopendir(fd);
+  if (dir == nullptr) {
+    close(fd);
+    return;
+  }
+  // Passes until one removes nothing: removing names while reading a
+  // folder may hide some from that pass.
+  for (bool removed = true; removed;) {
+    removed = false;
+    rewinddir(dir);
     while (const dirent* entry = readdir(dir)) {
       const std::string_view name = entry->d_name;
-      if (name != "." && name != "..") unlinkat(dirfd(dir), entry->d_name, 0);
+      if (name == "." || name == "..") continue;
+      if (unlinkat(dirfd(dir), entry->d_name, 0) == 0) {
+        removed = true;
+        continue;
+      }
+      struct stat info {};
+      if (depth >= kDeepestFolder ||
+          fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+          !S_ISDIR(info.st_mode))
+        continue;
+      fchmodat(dirfd(dir), entry->d_name, S_IRWXU, 0);
+      const int sub =
+          openat(dirfd(dir), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (sub >= 0) EmptyFolder(sub, depth + 1);
+      if (unlinkat(dirfd(dir), entry->d_name, AT_REMOVEDIR) == 0) removed = true;
     }
-    closedir(dir);
   }
+  closedir(dir);
+}
+
+// Removes the folder and whatever nec2c left in it.
+void RemoveFolder(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd >= 0) EmptyFolder(fd, 0);
   rmdir(folder.c_str());
 }
 
@@ -79,19 +114,40 @@ bool WriteAll(const std::string& path, const std::string& bytes) {
   return close(fd) == 0;
 }
 
-std::string ReadAll(const std::string& path) {
-  std::string bytes;
+// nec2c's output for the largest Yagi over a sweep of 61 frequencies is
+// about 2 MB; far more is no output of the decks antcalc writes, and is not
+// read into memory. The outputs of one batch of children are held together
+// until they are read, so that they are bounded together too (a batch of
+// --tune holds less than 10 MB).
+constexpr off_t kLargestOutput = 64 << 20;
+constexpr off_t kLargestOutputs = 256 << 20;
+
+// The file whole (nothing where it cannot be read); false where it is
+// larger than `largest`.
+bool ReadAll(const std::string& path, std::string& bytes, off_t largest) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return bytes;
+  if (fd < 0) return true;
+  struct stat info {};
+  if (fstat(fd, &info) == 0 && info.st_size > largest) {
+    close(fd);
+    return false;
+  }
+  bytes.reserve(static_cast<std::size_t>(std::max<off_t>(0, info.st_size)));
   char buffer[65536];
   for (;;) {
     const ssize_t n = read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
+    // A file that grows while it is read is held to the same bound.
+    if (static_cast<off_t>(bytes.size()) + n > largest) {
+      close(fd);
+      bytes.clear();
+      return false;
+    }
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
   close(fd);
-  return bytes;
+  return true;
 }
 
 double Now() {
@@ -211,27 +267,36 @@ struct Child {
 };
 
 // Makes the child's folder, writes its deck and starts nec2c there; a
-// failure goes into `run`.
-void StartChild(Child& child, const std::string& program, const std::string& base,
-                const HeldSignals& signals, int timeoutSeconds, NecChildRun& run) {
+// failure goes into `run`. With `othersRunning`, a start refused for want of
+// processes (the user's process limit) is undone instead, the folder
+// removed, for the deck to start when another child has ended: true then.
+bool StartChild(Child& child, const std::string& program, const std::string& base,
+                const HeldSignals& signals, int timeoutSeconds, NecChildRun& run,
+                bool othersRunning) {
   child.folder = base + (base.back() == '/' ? "" : "/") + "antcalc-nec-XXXXXX";
   if (mkdtemp(child.folder.data()) == nullptr) {
     run.failure = CannotMakeFolder(base, errno);
     child.folder.clear();
-    return;
+    return false;
   }
   if (!WriteAll(child.folder + "/yagi.nec", *child.deck)) {
     run.failure = CannotMakeFolder(base, errno);
-    return;
+    return false;
   }
   const Spawned spawned = Spawn(program, child.folder, signals);
+  if (spawned.error == EAGAIN && othersRunning) {
+    RemoveFolder(child.folder);
+    child.folder.clear();
+    return true;
+  }
   if (spawned.error != 0) {
     run.failure = {"kann nec2c nicht starten: " + SystemReason(spawned.error)};
-    return;
+    return false;
   }
   child.pid = spawned.pid;
   child.running = true;
   child.deadline = Now() + timeoutSeconds;
+  return false;
 }
 
 // Kills the child's whole group (also what nec2c, or a script in its place,
@@ -247,14 +312,19 @@ void StopChild(Child& child) {
 }
 
 // What an ended child gives: its output, or why none; its folder removed.
-void FinishChild(Child& child, const std::string& base, int timeoutSeconds, NecChildRun& run) {
+// `held` counts the bytes of the batch's outputs read so far.
+void FinishChild(Child& child, const std::string& base, int timeoutSeconds, NecChildRun& run,
+                 off_t& held) {
   const bool timedOut = child.running && !child.exited;
   StopChild(child);
   if (child.folder.empty()) return;
   const int status = child.status;
+  bool tooLarge = false;
   if (child.exited && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-    run.output = ReadAll(child.folder + "/yagi.out");
-    run.ok = true;
+    tooLarge = !ReadAll(child.folder + "/yagi.out", run.output,
+                        std::min(kLargestOutput, kLargestOutputs - held));
+    held += static_cast<off_t>(run.output.size());
+    run.ok = !tooLarge;
   }
   // nec2c does not check its writes: output without its last line ("TOTAL
   // RUN TIME") on a file system it filled is the folder's fault, not nec2c's.
@@ -273,6 +343,11 @@ void FinishChild(Child& child, const std::string& base, int timeoutSeconds, NecC
   } else if (full) {
     run.ok = false;
     run.failure = {"TMPDIR „", base, "“: " + SystemReason(ENOSPC)};
+  } else if (tooLarge) {
+    const bool alone = kLargestOutputs - held >= kLargestOutput;
+    run.failure = {"nec2c hat das Modell nicht berechnet (" +
+                   std::string(alone ? "Ausgabe" : "Ausgaben zusammen") + " über " +
+                   std::to_string((alone ? kLargestOutput : kLargestOutputs) >> 20) + " MB)"};
   } else if (WIFSIGNALED(status)) {
     run.failure = {"nec2c hat das Modell nicht berechnet (Signal " +
                    std::to_string(WTERMSIG(status)) + ")"};
@@ -305,19 +380,25 @@ std::vector<NecChildRun> RunNecChildren(const std::vector<std::string>& decks, i
   HeldSignals signals;
   const std::string base = TemporaryBase();
   std::vector<Child> children(decks.size());
-  const std::size_t most = ParallelChildren();
+  std::size_t most = ParallelChildren();
   std::size_t next = 0, running = 0;
+  off_t held = 0;
   int signal = 0;
   while (signal == 0 && (next < decks.size() || running > 0)) {
     // Start what the free places allow; a deck that cannot start is done.
+    // Where the process limit allows fewer children than processors, as
+    // many run at once as could start, down to one.
     while (next < decks.size() && running < most) {
       Child& child = children[next];
       child.deck = &decks[next];
-      StartChild(child, program, base, signals, timeoutSeconds, runs[next]);
+      if (StartChild(child, program, base, signals, timeoutSeconds, runs[next], running > 0)) {
+        most = running;
+        break;
+      }
       if (child.running)
         ++running;
       else
-        FinishChild(child, base, timeoutSeconds, runs[next]);
+        FinishChild(child, base, timeoutSeconds, runs[next], held);
       ++next;
     }
     if (running == 0) continue;
@@ -338,7 +419,7 @@ std::vector<NecChildRun> RunNecChildren(const std::vector<std::string>& decks, i
       if (!child.running) continue;
       if (waitpid(child.pid, &child.status, WNOHANG) == child.pid) child.exited = true;
       if (child.exited || now >= child.deadline) {
-        FinishChild(child, base, timeoutSeconds, runs[i]);
+        FinishChild(child, base, timeoutSeconds, runs[i], held);
         --running;
       }
     }

@@ -1,7 +1,8 @@
 // nec2c as a child that cannot outlive antcalc nor hang it: found on PATH,
 // started without a shell in a process group of its own, in a private
 // temporary folder under TMPDIR, stopped after a time limit; the child's
-// group is killed and the folder removed on every way out.
+// group is killed and the folder removed, with whatever nec2c made in it,
+// on every way out.
 #pragma once
 
 #include <optional>
@@ -42,8 +43,10 @@ std::optional<NecChildRun::Failure> NecFolderProblem();
 NecChildRun RunNecChild(const std::string& deck, int timeoutSeconds);
 
 // The same for each deck, in order, with as many nec2c children at once as
-// antcalc may use processors; each has its own folder and time limit. A
-// signal stops them all, and every run then carries it.
+// antcalc may use processors, or as the user's process limit lets start
+// (down to one); each has its own folder and time limit. An output beyond
+// 64 MB, or beyond 256 MB with those of the other decks, is refused unread.
+// A signal stops them all, and every run then carries it.
 std::vector<NecChildRun> RunNecChildren(const std::vector<std::string>& decks, int timeoutSeconds);
 
 // Ends the program as `signal` would have ended it: standard output flushed,

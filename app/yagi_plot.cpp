@@ -30,10 +30,10 @@ int WriteYagiCurves(const std::string& deck, double centreMhz, const std::string
     PrintErrorLine(run.failure.before, run.failure.path, run.failure.after, CutAt::Front);
     return 1;
   }
-  const std::optional<YagiCurves> curves =
-      CurvesFromResults(ReadNecResults(run.output, curvesDeck));
+  const CurvesReading reading = ReadCurves(ReadNecResults(run.output, curvesDeck));
+  const std::optional<YagiCurves>& curves = reading.curves;
   if (!curves) {
-    PrintErrorLine("nec2c hat die Kurven nicht berechnet (Ausgabe unvollständig)");
+    PrintErrorLine("nec2c hat die Kurven nicht berechnet " + NecOutputFaultReason(reading.fault));
     return 1;
   }
   if (!files.plot.empty()) {

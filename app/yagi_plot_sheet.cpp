@@ -275,6 +275,7 @@ std::vector<std::string> YagiPlotFigures(const YagiCurves& curves) {
   return {"NEC-2 (nec2c), Freiraum, bei " + FormatDecimals(centre.frequencyMhz, 3) + " MHz:",
           "Gewinn " + FormatDecimals(centre.gainDbi, 2) + " dBi",
           "Vor-Rück-Verhältnis " + FormatDecimals(centre.frontToBackDb, 2) + " dB",
+          "F/R " + FormatDecimals(centre.frontToRearDb, 2) + " dB",
           "Z = " + FormatDecimals(centre.resistance, 1) +
               (FormatDecimals(centre.reactance, 1)[0] == '-' ? " - j" : " + j") +
               FormatDecimals(std::abs(centre.reactance), 1) + " Ω",

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "app/message_text.h"
 #include "app/nec_child.h"
 #include "text/number_text.h"
+#include "yagi/yagi_curves.h"
 #include "yagi/yagi_nec.h"
 
 namespace antcalc {
@@ -16,28 +18,31 @@ int RunYagiSimulation(const std::string& deck, YagiAntenna antenna, double eleme
   // What is printed already shows while nec2c runs, and is not lost to a
   // signal that ends the program.
   std::fflush(stdout);
-  const NecChildRun run = RunNecChild(deck, timeoutSeconds);
-  if (run.signal != 0) EndBySignal(run.signal);
-  if (!run.ok) {
-    PrintErrorLine(run.failure.before, run.failure.path, run.failure.after, CutAt::Front);
-    return 1;
-  }
-  const std::vector<NecPoint> points = ReadNecOutput(run.output, deck);
-  // The design's deck sweeps ±2 %, the tuned one ±3 %: as many points as
-  // the deck asks for.
-  const std::size_t steps = DeckFrequencies(deck).size();
-  if (steps == 0 || points.size() != steps) {
-    PrintErrorLine("nec2c hat das Modell nicht berechnet (Ausgabe unvollständig)");
-    return 1;
-  }
-  const NecPoint& centre = points[steps / 2];
-  for (const NecPoint* p : {&points.front(), &centre, &points.back()}) {
-    if (!std::isfinite(p->resistance) || !std::isfinite(p->reactance) ||
-        !std::isfinite(p->forwardGainDbi) || !std::isfinite(p->backwardGainDbi)) {
-      PrintErrorLine("nec2c hat das Modell nicht berechnet (Werte nicht endlich)");
+  // The sweep, and beside it the two cuts at the centre for the worst lobe
+  // of the rear half.
+  const std::vector<double> frequencies = DeckFrequencies(deck);
+  const double centreMhz = frequencies.empty() ? NAN : frequencies[frequencies.size() / 2];
+  const std::string cutsDeck = YagiCutsDeck(deck, centreMhz);
+  const std::vector<NecChildRun> runs = RunNecChildren({deck, cutsDeck}, timeoutSeconds);
+  for (const NecChildRun& run : runs) {
+    if (run.signal != 0) EndBySignal(run.signal);
+    if (!run.ok) {
+      PrintErrorLine(run.failure.before, run.failure.path, run.failure.after, CutAt::Front);
       return 1;
     }
   }
+  const NecSweep sweep = ReadNecSweep(runs[0].output, deck);
+  const NecSweep cuts = ReadNecSweep(runs[1].output, cutsDeck);
+  const NecOutputFault fault = sweep.fault != NecOutputFault::None ? sweep.fault : cuts.fault;
+  // The design's deck sweeps ±2 %, the tuned one ±3 %: as many points as
+  // the deck asks for.
+  if (fault != NecOutputFault::None || frequencies.empty() ||
+      sweep.points.size() != frequencies.size()) {
+    PrintErrorLine("nec2c hat das Modell nicht berechnet " + NecOutputFaultReason(fault));
+    return 1;
+  }
+  const std::vector<NecPoint>& points = sweep.points;
+  const NecPoint& centre = points[frequencies.size() / 2];
   // Thin wires with the digits that tell them apart.
   const int decimals = elementDiameterMm >= 1 ? 1 : elementDiameterMm >= 0.01 ? 3 : 6;
   Print(std::string("\nNEC-2 (nec2c), ") +
@@ -46,6 +51,7 @@ int RunYagiSimulation(const std::string& deck, YagiAntenna antenna, double eleme
   Print("bei " + FormatDecimals(centre.frequencyMhz, 3) + " MHz Gewinn vorwärts " +
         FormatDecimals(centre.forwardGainDbi, 2) + " dBi, Vor-Rück-Verhältnis " +
         FormatDecimals(centre.forwardGainDbi - centre.backwardGainDbi, 2) + " dB\n");
+  Print(FrontToRearLine(FrontToRearDb(cuts.points.front())));
   for (const NecPoint* p : {&points.front(), &centre, &points.back()})
     Print(FormatDecimals(p->frequencyMhz, 3) + " MHz: Z = " + FormatDecimals(p->resistance, 1) +
           (FormatDecimals(p->reactance, 1)[0] == '-' ? " - j" : " + j") +

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "text/number_text.h"
+#include "yagi/yagi_curves.h"
 #include "yagi/yagi_cut_list.h"
 #include "yagi/yagi_tuning_searches.h"
 
@@ -24,10 +25,12 @@ std::vector<NecEvaluation> RunNecDecks(const std::vector<std::string>& decks, in
     if (!run.ok) {
       evaluation.failure = run.failure;
     } else {
-      evaluation.points = ReadNecOutput(run.output, decks[i]);
-      evaluation.ok = !evaluation.points.empty();
+      NecSweep sweep = ReadNecSweep(run.output, decks[i]);
+      evaluation.ok = sweep.fault == NecOutputFault::None;
+      evaluation.points = std::move(sweep.points);
       if (!evaluation.ok)
-        evaluation.failure = {"nec2c hat das Modell nicht berechnet (Ausgabe unvollständig)"};
+        evaluation.failure = {"nec2c hat das Modell nicht berechnet " +
+                              NecOutputFaultReason(sweep.fault)};
     }
     evaluations.push_back(std::move(evaluation));
   }
@@ -448,13 +451,15 @@ TuningOutcome TuneYagi(const TuningRequest& request, const NecRunner& run) {
   }
   const Candidate& c = candidates[chosen];
 
-  // 6. The chosen antenna over F ± 3 %, the sweep in two halves at once.
+  // 6. The chosen antenna over F ± 3 %, the sweep in two halves at once,
+  //    and beside them both planes at F for the worst lobe of the rear half.
   const FeedLine* line = c.matched ? &c.line : nullptr;
   const std::vector<std::vector<NecPoint>> halves =
       nec.Batch({TunedNecDeck(c.tuned, d, line, low, step, kFirstHalfSteps),
                  TunedNecDeck(c.tuned, d, line, low + kFirstHalfSteps * step, step,
-                              kTunedSweepSteps - kFirstHalfSteps)});
-  if (nec.failed) return failed();
+                              kTunedSweepSteps - kFirstHalfSteps),
+                 YagiCutsDeck(TunedNecDeck(c.tuned, d, line, f, 0, 1), f)});
+  if (nec.failed || halves[2].empty()) return failed();
   std::vector<NecPoint> sweep = halves[0];
   sweep.insert(sweep.end(), halves[1].begin(), halves[1].end());
   if (sweep.size() != static_cast<std::size_t>(kTunedSweepSteps)) return failed();
@@ -468,6 +473,7 @@ TuningOutcome TuneYagi(const TuningRequest& request, const NecRunner& run) {
   // A comment that tells the written deck from the design's.
   r.deck.insert(r.deck.find("\nCE\n") + 1, "CM mit NEC-2 abgestimmt und angepasst\n");
   SetFigures(r, sweep, kTunedSweepSteps / 2, f);
+  r.centre.frontToRearDb = FrontToRearDb(halves[2].front());
   r.elements = ElementsOf(design, c.tuned, request);
   for (const Miss& m : MissedTargets(request, r)) r.missedTargets.push_back(m.text);
   r.necRuns = nec.runs;

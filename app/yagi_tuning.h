@@ -38,6 +38,8 @@ struct TunedElement {
 
 struct TunedFigures {
   double frequencyMhz = 0, gainDbi = 0, frontToBackDb = 0, resistance = 0, reactance = 0, swr = 0;
+  // Over the rear halves of both planes; in the tuned result only.
+  double frontToRearDb = 0;
 };
 
 // How the split radiator is matched to 50 ohms: not at all (R is 50 ohms or

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "text/number_text.h"
+#include "yagi/yagi_nec.h"
 
 namespace antcalc {
 
@@ -135,6 +136,7 @@ std::string TuningText(const TuningRequest& request, const TuningResult& r) {
           " MHz:\n";
   text += "Gewinn vorwärts " + FormatDecimals(r.centre.gainDbi, 2) + " dBi, Vor-Rück-Verhältnis " +
           FormatDecimals(r.centre.frontToBackDb, 2) + " dB\n";
+  text += FrontToRearLine(r.centre.frontToRearDb);
   text += "Z = " + Impedance(r.centre.resistance, r.centre.reactance) + ", SWR " +
           FormatDecimals(r.centre.swr, 2) + " an 50 Ohm\n";
   text += Band(r.swr15, 1.5) + Band(r.swr20, 2.0);
@@ -191,6 +193,7 @@ std::string TuningJson(const TuningRequest& request, const TuningResult& r) {
   json += ",\n    \"nec\": {\"frequency_mhz\": " + FormatShortest(r.centre.frequencyMhz) +
           ", \"gain_dbi\": " + FormatDecimals(r.centre.gainDbi, 2) +
           ", \"front_to_back_db\": " + FormatDecimals(r.centre.frontToBackDb, 2) +
+          ", \"front_to_rear_db\": " + FormatDecimals(r.centre.frontToRearDb, 2) +
           ", \"r_ohm\": " + FormatDecimals(r.centre.resistance, 2) +
           ", \"x_ohm\": " + FormatDecimals(r.centre.reactance, 2) +
           ", \"swr\": " + FormatDecimals(r.centre.swr, 3) + "}" +

@@ -1,5 +1,6 @@
 #include "yagi/yagi_curves.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -27,8 +28,11 @@ bool IsCard(std::string_view line, std::string_view name) {
 
 }  // namespace
 
-std::string YagiCurvesDeck(const std::string& deck, double centreMhz) {
-  std::string curves;
+namespace {
+
+// `deck`'s geometry and excitation: its run and print cards dropped.
+std::string GeometryOf(const std::string& deck) {
+  std::string kept;
   for (std::size_t start = 0; start < deck.size();) {
     std::size_t end = deck.find('\n', start);
     if (end == std::string::npos) end = deck.size();
@@ -36,26 +40,38 @@ std::string YagiCurvesDeck(const std::string& deck, double centreMhz) {
     start = end + 1;
     bool dropped = false;
     for (const char* card : {"FR", "RP", "XQ", "EN", "PT"}) dropped = dropped || IsCard(line, card);
-    if (!dropped && !line.empty()) curves.append(line).append("\n");
+    if (!dropped && !line.empty()) kept.append(line).append("\n");
   }
-  const double low = centreMhz * (1 - kCurvesSweepSpan / 2);
-  const double step = centreMhz * kCurvesSweepSpan / (kCurvesSweepSteps - 1);
+  return kept;
+}
+
+// The two cuts at `mhz`: a frequency card of its own, so that nec2c runs
+// both pattern cards for it.
+std::string CutsAt(double mhz) {
   const std::string points = std::to_string(kPatternPoints);
   const std::string degrees = std::to_string(kPatternStepDeg);
-  curves += "PT -1 0 0 0\n";
-  curves += "FR 0 " + std::to_string(kCurvesSweepSteps) + " 0 0 " + Number(low) + " " +
-            Number(step) + "\n";
-  curves += "RP 0 1 2 1000 90 0 0 180\n";
-  curves += "FR 0 1 0 0 " + Number(centreMhz) + " 0\n";
-  curves += "RP 0 1 " + points + " 1000 90 0 0 " + degrees + "\n";
-  curves += "RP 0 " + points + " 1 1000 90 0 -" + degrees + " 0\n";
-  curves += "EN\n";
-  return curves;
+  return "FR 0 1 0 0 " + Number(mhz) + " 0\n" + "RP 0 1 " + points + " 1000 90 0 0 " + degrees +
+         "\n" + "RP 0 " + points + " 1 1000 90 0 -" + degrees + " 0\n";
+}
+
+}  // namespace
+
+std::string YagiCurvesDeck(const std::string& deck, double centreMhz) {
+  std::string curves = GeometryOf(deck) + "PT -1 0 0 0\n";
+  const double low = centreMhz * (1 - kCurvesSweepSpan / 2);
+  const double step = centreMhz * kCurvesSweepSpan / (kCurvesSweepSteps - 1);
+  for (int i = 0; i < kCurvesSweepSteps; ++i)
+    curves += CutsAt(i == kCurvesSweepSteps / 2 ? centreMhz : low + i * step);
+  return curves + "EN\n";
+}
+
+std::string YagiCutsDeck(const std::string& deck, double centreMhz) {
+  return GeometryOf(deck) + "PT -1 0 0 0\n" + CutsAt(centreMhz) + "EN\n";
 }
 
 std::vector<NecFrequencyResult> ReadNecResults(const std::string& output, std::string_view deck) {
   std::vector<NecFrequencyResult> results;
-  double frequency = 0;
+  double frequency = NAN;  // none printed yet
   enum class Section { None, Input, Pattern } section = Section::None;
   for (std::size_t start = 0; start < output.size();) {
     std::size_t end = output.find('\n', start);
@@ -64,14 +80,12 @@ std::vector<NecFrequencyResult> ReadNecResults(const std::string& output, std::s
     start = end + 1;
     if (line.find("FREQUENCY :") != std::string_view::npos ||
         line.find("FREQUENCY=") != std::string_view::npos) {
-      const std::size_t at = line.find_first_of("0123456789", line.find("FREQUENCY"));
-      if (at != std::string_view::npos)
-        std::from_chars(line.data() + at, line.data() + line.size(), frequency);
+      frequency = ReadNecFrequency(line);
       section = Section::None;
       continue;
     }
     if (line.find("ANTENNA INPUT PARAMETERS") != std::string_view::npos) {
-      results.push_back({frequency, 0, 0, {}});
+      results.push_back({frequency, NAN, NAN, false, {}});
       section = Section::Input;
       continue;
     }
@@ -79,12 +93,17 @@ std::vector<NecFrequencyResult> ReadNecResults(const std::string& output, std::s
       section = results.empty() ? Section::None : Section::Pattern;
       continue;
     }
-    if (section == Section::Input) {
+    if (section == Section::Input && line.find_first_not_of(" \t\r") == std::string_view::npos) {
+      // The table ends at its first blank line: the feed line is missing,
+      // and the currents below are no impedance.
+      section = Section::None;
+    } else if (section == Section::Input) {
       // TAG SEG V(re im) I(re im) Z(re im) ...
       double tag = 0, segment = 0, v[2], c[2], z[2];
       if (ReadNecNumbers(line, {&tag, &segment, &v[0], &v[1], &c[0], &c[1], &z[0], &z[1]}, 2)) {
         results.back().resistance = z[0];
         results.back().reactance = z[1];
+        results.back().impedanceRead = true;
         section = Section::None;
       }
     } else if (section == Section::Pattern) {
@@ -95,34 +114,68 @@ std::vector<NecFrequencyResult> ReadNecResults(const std::string& output, std::s
     }
   }
   const std::vector<double> frequencies = DeckFrequencies(deck);
+  // A printed frequency that is not a number stays, so that the curves
+  // refuse it.
   if (frequencies.size() == results.size())
-    for (std::size_t i = 0; i < results.size(); ++i) results[i].frequencyMhz = frequencies[i];
+    for (std::size_t i = 0; i < results.size(); ++i)
+      if (std::isfinite(results[i].frequencyMhz)) results[i].frequencyMhz = frequencies[i];
   return results;
 }
 
-std::optional<YagiCurves> CurvesFromResults(const std::vector<NecFrequencyResult>& results) {
-  if (results.size() != static_cast<std::size_t>(kCurvesSweepSteps) + 1) return std::nullopt;
-  YagiCurves curves;
-  const auto finite = [](double value) { return std::isfinite(value); };
-  for (int i = 0; i < kCurvesSweepSteps; ++i) {
-    const NecFrequencyResult& r = results[static_cast<std::size_t>(i)];
-    if (r.directions.size() != 2) return std::nullopt;
-    const double forward = r.directions[0].totalGainDbi, backward = r.directions[1].totalGainDbi;
-    if (!finite(r.resistance) || !finite(r.reactance) || !finite(forward) || !finite(backward))
-      return std::nullopt;
-    curves.sweep.push_back({r.frequencyMhz, forward, forward - backward, r.resistance, r.reactance,
-                            StandingWaveRatio(r.resistance, r.reactance)});
-  }
-  const NecFrequencyResult& centre = results.back();
-  curves.centreMhz = centre.frequencyMhz;
-  if (centre.directions.size() != 2 * static_cast<std::size_t>(kPatternPoints)) return std::nullopt;
+namespace {
+
+// The two cuts of one frequency as a pattern; none where a direction is
+// missing.
+std::vector<PatternPoint> PatternOf(const NecFrequencyResult& r) {
+  std::vector<PatternPoint> pattern;
+  if (r.directions.size() != 2 * static_cast<std::size_t>(kPatternPoints)) return pattern;
   for (int i = 0; i < kPatternPoints; ++i) {
-    const double e = centre.directions[static_cast<std::size_t>(i)].totalGainDbi;
-    const double h = centre.directions[static_cast<std::size_t>(kPatternPoints + i)].totalGainDbi;
-    if (!finite(e) || !finite(h)) return std::nullopt;
-    curves.pattern.push_back({static_cast<double>(i * kPatternStepDeg), e, h});
+    const double e = r.directions[static_cast<std::size_t>(i)].totalGainDbi;
+    const double h = r.directions[static_cast<std::size_t>(kPatternPoints + i)].totalGainDbi;
+    pattern.push_back({static_cast<double>(i * kPatternStepDeg), e, h});
   }
-  return curves;
+  return pattern;
+}
+
+}  // namespace
+
+CurvesReading ReadCurves(const std::vector<NecFrequencyResult>& results) {
+  CurvesReading reading;
+  const auto fault = [&](NecOutputFault found) {
+    reading.fault = found;
+    return reading;
+  };
+  if (results.size() != static_cast<std::size_t>(kCurvesSweepSteps))
+    return fault(NecOutputFault::Incomplete);
+  // Every figure first: a value that is not a number is named as such
+  // wherever it stands.
+  for (const NecFrequencyResult& r : results) {
+    if (NecFiguresFault({r.frequencyMhz, r.resistance, r.reactance}) != NecOutputFault::None)
+      return fault(r.impedanceRead ? NecOutputFault::NotFinite : NecOutputFault::Incomplete);
+    for (const NecDirection& d : r.directions)
+      if (NecFiguresFault({d.thetaDeg, d.phiDeg, d.totalGainDbi}) != NecOutputFault::None)
+        return fault(NecOutputFault::NotFinite);
+  }
+  YagiCurves curves;
+  for (const NecFrequencyResult& r : results) {
+    if (PatternOf(r).empty()) return fault(NecOutputFault::Incomplete);
+    NecDirectionGains gains;
+    for (const NecDirection& d : r.directions)
+      AddNecDirection(gains, d.thetaDeg, d.phiDeg, d.totalGainDbi);
+    const double forward = gains.forwardDbi;
+    curves.sweep.push_back({r.frequencyMhz, forward, forward - gains.backwardDbi, r.resistance,
+                            r.reactance, StandingWaveRatio(r.resistance, r.reactance),
+                            forward - std::max(gains.backwardDbi, gains.rearDbi)});
+  }
+  const NecFrequencyResult& centre = results[kCurvesSweepSteps / 2];
+  curves.centreMhz = centre.frequencyMhz;
+  curves.pattern = PatternOf(centre);
+  reading.curves = std::move(curves);
+  return reading;
+}
+
+std::optional<YagiCurves> CurvesFromResults(const std::vector<NecFrequencyResult>& results) {
+  return ReadCurves(results).curves;
 }
 
 BeamWidth HalfPowerBeamWidth(const std::vector<PatternPoint>& pattern, bool ePlane) {
@@ -153,11 +206,12 @@ BeamWidth HalfPowerBeamWidth(const std::vector<PatternPoint>& pattern, bool ePla
 }
 
 std::string SweepCsv(const YagiCurves& curves) {
-  std::string csv = "frequency_mhz,gain_dbi,front_to_back_db,r_ohm,x_ohm,swr\n";
+  std::string csv = "frequency_mhz,gain_dbi,front_to_back_db,front_to_rear_db,r_ohm,x_ohm,swr\n";
   for (const SweepPoint& p : curves.sweep)
     csv += FormatDecimals(p.frequencyMhz, 4) + "," + FormatDecimals(p.gainDbi, 2) + "," +
-           FormatDecimals(p.frontToBackDb, 2) + "," + FormatDecimals(p.resistance, 2) + "," +
-           FormatDecimals(p.reactance, 2) + "," + FormatDecimals(p.swr, 3) + "\n";
+           FormatDecimals(p.frontToBackDb, 2) + "," + FormatDecimals(p.frontToRearDb, 2) + "," +
+           FormatDecimals(p.resistance, 2) + "," + FormatDecimals(p.reactance, 2) + "," +
+           FormatDecimals(p.swr, 3) + "\n";
   return csv;
 }
 

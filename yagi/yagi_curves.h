@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "yagi/yagi_nec.h"
+
 namespace antcalc {
 
 // The frequencies of the sweep, from -3 % to +3 % in steps of 0.2 %; the
@@ -24,11 +26,14 @@ inline constexpr int kPatternPoints = 360 / kPatternStepDeg + 1;
 // `deck` with its frequency, pattern and print cards replaced: the geometry
 // and the excitation (every card up to the first FR, RP, XQ or EN, and the
 // EX, LD, GN and NT cards after it) stay, then currents are left unprinted
-// (PT -1), the sweep asks for the gain forwards (+x) and backwards (-x)
-// at every frequency, and the centre frequency for the two cuts: E-plane
+// (PT -1), and each frequency of the sweep asks for the two cuts: E-plane
 // theta 90, phi 0..360; H-plane phi 0, theta 90 down to -270 (the angle
-// from +x towards +z).
+// from +x towards +z). The worst lobe of the rear half, for the
+// front-to-rear ratio, is looked for in both at every frequency.
 std::string YagiCurvesDeck(const std::string& deck, double centreMhz);
+
+// The same geometry with the two cuts at `centreMhz` alone.
+std::string YagiCutsDeck(const std::string& deck, double centreMhz);
 
 struct NecDirection {
   double thetaDeg = 0, phiDeg = 0, totalGainDbi = 0;
@@ -39,6 +44,7 @@ struct NecDirection {
 struct NecFrequencyResult {
   double frequencyMhz = 0;
   double resistance = 0, reactance = 0;
+  bool impedanceRead = false;  // else the two are NaN
   std::vector<NecDirection> directions;
 };
 
@@ -51,6 +57,7 @@ std::vector<NecFrequencyResult> ReadNecResults(const std::string& output,
 struct SweepPoint {
   double frequencyMhz = 0, gainDbi = 0, frontToBackDb = 0;
   double resistance = 0, reactance = 0, swr = 0;
+  double frontToRearDb = 0;  // over the rear halves of both cuts
 };
 
 struct PatternPoint {
@@ -63,8 +70,15 @@ struct YagiCurves {
   std::vector<PatternPoint> pattern;  // kPatternPoints points, 0° forwards
 };
 
-// The curves out of the results of a YagiCurvesDeck; nothing where a
-// frequency or a direction is missing or a figure is not finite.
+// The curves out of the results of a YagiCurvesDeck by the rule of
+// yagi_nec.h: none, and the fault, where a frequency, an impedance or a
+// direction is missing or a figure is not finite.
+struct CurvesReading {
+  std::optional<YagiCurves> curves;
+  NecOutputFault fault = NecOutputFault::None;
+};
+CurvesReading ReadCurves(const std::vector<NecFrequencyResult>& results);
+// The same, the curves alone.
 std::optional<YagiCurves> CurvesFromResults(const std::vector<NecFrequencyResult>& results);
 
 // The lobe around 0° (forwards) down to 3 dB below its gain there,
@@ -77,7 +91,8 @@ struct BeamWidth {
 };
 BeamWidth HalfPowerBeamWidth(const std::vector<PatternPoint>& pattern, bool ePlane);
 
-// The CSV files: "frequency_mhz,gain_dbi,front_to_back_db,r_ohm,x_ohm,swr"
+// The CSV files: "frequency_mhz,gain_dbi,front_to_back_db,front_to_rear_db,
+// r_ohm,x_ohm,swr"
 // and "angle_deg,e_plane_dbi,h_plane_dbi", numbers with a decimal point.
 std::string SweepCsv(const YagiCurves& curves);
 std::string PatternCsv(const YagiCurves& curves);

@@ -134,59 +134,156 @@ std::vector<double> DeckFrequencies(std::string_view deck) {
   return frequencies;
 }
 
-std::vector<NecPoint> ReadNecOutput(const std::string& output, std::string_view deck) {
-  std::vector<NecPoint> points;
-  NecPoint point;
+NecOutputFault NecFiguresFault(std::initializer_list<double> figures) {
+  for (const double figure : figures)
+    if (!std::isfinite(figure)) return NecOutputFault::NotFinite;
+  return NecOutputFault::None;
+}
+
+std::string NecOutputFaultReason(NecOutputFault fault) {
+  return fault == NecOutputFault::NotFinite ? "(Werte nicht endlich)" : "(Ausgabe unvollständig)";
+}
+
+void AddNecDirection(NecDirectionGains& gains, double thetaDeg, double phiDeg, double totalDbi) {
+  // The share of the direction along +x, the boom forwards; a little room
+  // for the rounding of the sines of whole degrees.
+  const double forwards = std::sin(thetaDeg * M_PI / 180) * std::cos(phiDeg * M_PI / 180);
+  constexpr double kRoom = 1e-9;
+  if (forwards > 1 - kRoom && !gains.forwardRead) {
+    gains.forwardRead = true;
+    gains.forwardDbi = totalDbi;
+  }
+  if (forwards < -1 + kRoom && !gains.backwardRead) {
+    gains.backwardRead = true;
+    gains.backwardDbi = totalDbi;
+  }
+  if (forwards <= kRoom) gains.rearDbi = std::max(gains.rearDbi, totalDbi);
+}
+
+double FrontToRearDb(const NecPoint& point) {
+  return point.forwardGainDbi - std::max(point.backwardGainDbi, point.rearGainDbi);
+}
+
+std::string FrontToRearLine(double frontToRearDb) {
+  return "F/R " + FormatDecimals(frontToRearDb, 2) +
+         " dB (Vor-Rück-Verhältnis zur schlechtesten rückwärtigen Keule)\n";
+}
+
+double ReadNecFrequency(std::string_view line) {
+  const std::size_t label = line.find("FREQUENCY");
+  const std::size_t mark =
+      label == std::string_view::npos ? label : line.find_first_of(":=", label);
+  double frequency = NAN;
+  if (mark == std::string_view::npos || !ReadNecNumbers(line.substr(mark + 1), {&frequency}, 0))
+    return NAN;
+  return frequency;
+}
+
+namespace {
+
+// The points as nec2c printed them, each complete one; `fault` is set where
+// a point lacks its frequency, impedance or a gain, or a figure read is not
+// a finite number. A point starts empty at its feed table, so that nothing
+// of the one before is carried over, and takes every pattern printed after
+// it (nec2c runs a deck's further RP cards at its last frequency).
+std::vector<NecPoint> ParseNecOutput(const std::string& output, std::string_view deck,
+                                     NecOutputFault& fault) {
+  struct Reading {
+    NecPoint point;
+    bool impedanceRead = false;
+    NecDirectionGains gains;
+  };
+  std::vector<Reading> readings;
+  double frequency = NAN;
+  bool frequencyRead = false;
   enum class Section { None, Input, Pattern } section = Section::None;
-  int patternLines = 0;
+  const auto note = [&](NecOutputFault found) {
+    if (fault == NecOutputFault::None) fault = found;
+  };
   for (std::size_t start = 0; start < output.size();) {
     std::size_t end = output.find('\n', start);
     if (end == std::string::npos) end = output.size();
-    const std::string line = output.substr(start, end - start);
+    const std::string_view line(output.data() + start, end - start);
     start = end + 1;
     if (line.find("FREQUENCY=") != std::string::npos ||
         line.find("FREQUENCY :") != std::string::npos) {
-      const std::size_t at = line.find_first_of("0123456789", line.find("FREQUENCY"));
-      if (at != std::string::npos)
-        std::from_chars(line.data() + at, line.data() + line.size(), point.frequencyMhz);
+      frequency = ReadNecFrequency(line);
+      frequencyRead = true;
+      section = Section::None;
+      continue;
     }
     if (line.find("ANTENNA INPUT PARAMETERS") != std::string::npos) {
+      if (!frequencyRead) note(NecOutputFault::Incomplete);
+      readings.emplace_back();
+      readings.back().point.frequencyMhz = frequency;
+      frequency = NAN;
+      frequencyRead = false;
       section = Section::Input;
       continue;
     }
     if (line.find("RADIATION PATTERNS") != std::string::npos) {
-      section = Section::Pattern;
-      patternLines = 0;
+      section = readings.empty() ? Section::None : Section::Pattern;
       continue;
     }
-    if (section == Section::Input) {
+    if (section == Section::Input && line.find_first_not_of(" \t\r") == std::string_view::npos) {
+      // The table ends at its first blank line: the feed line is missing,
+      // and the currents below are no impedance.
+      section = Section::None;
+    } else if (section == Section::Input) {
       // TAG SEG V(re im) I(re im) Z(re im) Y(re im) POWER
       double tag = 0, segment = 0;
       double v[2], c[2], z[2];
       if (ReadNecNumbers(line, {&tag, &segment, &v[0], &v[1], &c[0], &c[1], &z[0], &z[1]}, 2)) {
-        point.resistance = z[0];
-        point.reactance = z[1];
+        readings.back().point.resistance = z[0];
+        readings.back().point.reactance = z[1];
+        readings.back().impedanceRead = true;
         section = Section::None;
       }
     } else if (section == Section::Pattern) {
       // THETA PHI VERT HOR TOTAL (dB) ...
       double theta = 0, phi = 0, vertical = 0, horizontal = 0, total = 0;
       if (ReadNecNumbers(line, {&theta, &phi, &vertical, &horizontal, &total}, 0)) {
-        if (std::fabs(phi) < 1)
-          point.forwardGainDbi = total;
+        if (NecFiguresFault({theta, phi, total}) != NecOutputFault::None)
+          note(NecOutputFault::NotFinite);
         else
-          point.backwardGainDbi = total;
-        if (++patternLines == 2) {
-          points.push_back(point);
-          section = Section::None;
-        }
+          AddNecDirection(readings.back().gains, theta, phi, total);
       }
     }
+  }
+  std::vector<NecPoint> points;
+  for (Reading& r : readings) {
+    note(NecFiguresFault({r.point.frequencyMhz, r.point.resistance, r.point.reactance}));
+    if (!r.impedanceRead || !r.gains.forwardRead || !r.gains.backwardRead) {
+      note(NecOutputFault::Incomplete);
+      continue;
+    }
+    r.point.forwardGainDbi = r.gains.forwardDbi;
+    r.point.backwardGainDbi = r.gains.backwardDbi;
+    r.point.rearGainDbi = r.gains.rearDbi;
+    points.push_back(r.point);
   }
   const std::vector<double> frequencies = DeckFrequencies(deck);
   if (frequencies.size() == points.size())
     for (std::size_t i = 0; i < points.size(); ++i) points[i].frequencyMhz = frequencies[i];
   return points;
+}
+
+}  // namespace
+
+std::vector<NecPoint> ReadNecOutput(const std::string& output, std::string_view deck) {
+  NecOutputFault fault = NecOutputFault::None;
+  return ParseNecOutput(output, deck, fault);
+}
+
+NecSweep ReadNecSweep(const std::string& output, std::string_view deck) {
+  NecSweep sweep;
+  sweep.points = ParseNecOutput(output, deck, sweep.fault);
+  const std::size_t expected = DeckFrequencies(deck).size();
+  if (sweep.fault == NecOutputFault::None &&
+      (sweep.points.empty() || (expected > 0 && sweep.points.size() != expected)))
+    sweep.fault = NecOutputFault::Incomplete;
+  if (sweep.fault != NecOutputFault::None) sweep.points.clear();
+  return sweep;
 }
 
 namespace {

@@ -1,8 +1,10 @@
 // A NEC-2 input deck of a computed Yagi, and the figures read back from the
-// output of a NEC-2 engine (nec2c): forward gain, front-to-back ratio and
-// feed-point impedance across a sweep of ±2 % around the centre frequency.
+// output of a NEC-2 engine (nec2c): forward gain, front-to-back and
+// front-to-rear ratios and feed-point impedance across a sweep of ±2 %
+// around the centre frequency.
 #pragma once
 
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -28,17 +30,64 @@ struct NecPoint {
   double frequencyMhz = 0;
   double resistance = 0, reactance = 0;  // ohms at the feed point
   double forwardGainDbi = 0, backwardGainDbi = 0;
+  // The most gain over the rear half, every direction printed 90° or more
+  // from forwards (the backward one too); -inf where none was asked for.
+  double rearGainDbi = -INFINITY;
 };
+
+// The front-to-rear ratio: the forward gain over the worst lobe of the rear
+// half (at least the backward gain), in dB.
+double FrontToRearDb(const NecPoint& point);
+// The line that gives it beside the front-to-back ratio:
+// "F/R 13.64 dB (Vor-Rück-Verhältnis zur schlechtesten rückwärtigen Keule)".
+std::string FrontToRearLine(double frontToRearDb);
+
+// The gains of one frequency's far-field directions as they are read:
+// forwards (+x, the boom's direction), backwards (-x) and the most over the
+// rear half, the directions 90° or more from forwards.
+struct NecDirectionGains {
+  bool forwardRead = false, backwardRead = false;
+  double forwardDbi = 0, backwardDbi = 0, rearDbi = -INFINITY;
+};
+void AddNecDirection(NecDirectionGains& gains, double thetaDeg, double phiDeg, double totalDbi);
 
 // The frequencies (MHz) a deck's FR cards ask for, in the order nec2c
 // computes them: nec2c prints a frequency with five digits only, the deck
 // holds it whole.
 std::vector<double> DeckFrequencies(std::string_view deck);
 
-// The points of the sweep as nec2c printed them, in order; nothing where
-// the output holds none. With the `deck` nec2c ran, each point's frequency
-// is the deck's own.
+// The points of the sweep as nec2c printed them, in order, each with its
+// impedance, forward and backward gain (the directions theta 90, phi 0 and
+// 180, or the same directions in any cut) and the rear half's worst lobe;
+// a frequency that lacks one of them is left out. With the `deck` nec2c
+// ran, each point's frequency is the deck's own.
 std::vector<NecPoint> ReadNecOutput(const std::string& output, std::string_view deck = {});
+
+// Why an output of nec2c gives no figures. Every reader of it keeps one
+// rule: a figure that is missing (the output cut short, or not nec2c's) or
+// that is not a finite number (nec2c prints NAN or INF where its solution
+// broke down) makes the whole output a fault, never a number.
+enum class NecOutputFault { None, Incomplete, NotFinite };
+
+// NotFinite where one of `figures` is not a finite number, else None.
+NecOutputFault NecFiguresFault(std::initializer_list<double> figures);
+
+// A fault's reason as the one line that reports it ends:
+// "(Ausgabe unvollständig)", "(Werte nicht endlich)".
+std::string NecOutputFaultReason(NecOutputFault fault);
+
+// The number after "FREQUENCY :" (or "FREQUENCY=") in a line of nec2c's
+// output; NaN where there is none.
+double ReadNecFrequency(std::string_view line);
+
+// The points of a run of `deck` by the rule: as many as the deck's FR cards
+// ask for (at least one), each with its frequency, impedance and both
+// gains, all finite; else no points and the fault.
+struct NecSweep {
+  std::vector<NecPoint> points;
+  NecOutputFault fault = NecOutputFault::None;
+};
+NecSweep ReadNecSweep(const std::string& output, std::string_view deck);
 
 // Reads whitespace-separated numbers of a line of nec2c's output into
 // `values`, the first `wholeCount` of them as whole numbers, with

@@ -1,6 +1,6 @@
 # antcalc yagi … --simulate with fake nec2c programs first on PATH: one that
 # hangs, one that ignores signals, ones that fail, one that answers with the
-# committed output; signals to antcalc while it waits; TMPDIR missing,
+# committed output, one whose figures are not numbers; signals to antcalc while it waits; TMPDIR missing,
 # read-only or full; nec2c missing; the real nec2c under a comma locale.
 # shellcheck disable=SC2016  # the fakes' variables are expanded when they run
 BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
@@ -17,13 +17,13 @@ fail() { echo "FAIL: $*"; exit 1; }
 export LC_ALL=C.UTF-8  # messages in UTF-8, the system's reasons in English
 unset LANG LANGUAGE
 
-# Each fake records its pid, its process group, its standard input and its
-# folder, and the pid of what it starts, in $FAKE_PIDS.
+# Each fake records its pid, and its pid, process group, standard input and
+# folder together, and the pid of what it starts, in $FAKE_PIDS.
 FAKES=$WORK/fakes
 fake() {
   mkdir -p "$FAKES/$1"
   printf '#!/bin/sh\n%s\n%s\n' \
-    'echo $$ >"$FAKE_PIDS/nec2c"; echo "$(cut -d" " -f5 /proc/$$/stat) $(readlink /proc/$$/fd/0) $PWD" >"$FAKE_PIDS/info"' \
+    'echo $$ >"$FAKE_PIDS/nec2c"; echo "$$ $(cut -d" " -f5 /proc/$$/stat) $(readlink /proc/$$/fd/0) $PWD" >"$FAKE_PIDS/info"' \
     "$2" >"$FAKES/$1/nec2c"
   chmod +x "$FAKES/$1/nec2c"
 }
@@ -33,19 +33,20 @@ sleep 1000 & echo $! >"$FAKE_PIDS/sleep"; wait; wait; wait'
 fake status3 'exit 3'
 fake crash 'kill -SEGV $$'
 fake garbage 'echo "NO FREQUENCY HERE" >"$4"'
-fake fixture 'cmp -s "$2" "'"$FIXTURES"'/yagi_145_10.nec" || exit 9
-gzip -dc "'"$FIXTURES"'/nec2c_yagi_145_10.out.gz" >"$4"'
+# The sweep and the cuts at the centre, each with its committed output.
+committed='for run in yagi_145_10:nec2c_yagi_145_10 yagi_145_10_cuts:nec2c_yagi_145_10_cuts; do
+  cmp -s "$2" "'"$FIXTURES"'/${run%:*}.nec" && exec gzip -dc "'"$FIXTURES"'/${run#*:}.out.gz" >"$4"
+done; exit 9'
+fake fixture "$committed"
 
 TMP=$WORK/tmp
 mkdir -p "$TMP" "$PIDS" "$WORK/empty"
-# A process killed a moment ago may take a while to go on a loaded machine:
-# alive means still there after two seconds.
+alive_now() { [[ -r /proc/$1/stat && $(cut -d' ' -f3 "/proc/$1/stat") != Z ]]; }
+# A process killed a moment ago may still be on its way out: alive if it
+# has not ended within 2 s.
 alive() {
-  local _
-  for _ in $(seq 100); do
-    [[ -r /proc/$1/stat && $(cut -d' ' -f3 "/proc/$1/stat") != Z ]] || return 1
-    sleep 0.02
-  done
+  for _ in $(seq 100); do alive_now "$1" || return 1; sleep 0.02; done
+  return 0
 }
 # No process the fake started is left, and antcalc's folder is gone.
 expect_clean() {
@@ -148,6 +149,88 @@ for case in "status3:(Status 3)" "crash:(Signal 11)" "garbage:(Ausgabe unvollst�
   expect_clean "${case%%:*}"
 done
 
+# Figures nec2c gives that are not numbers, or leaves out: every run of it
+# is read by one rule, so --tune, --simulate and --plot each refuse with one
+# line, status 1, and write no file and no JSON. The stand-in writes
+# nec2c's layout for whatever deck it gets; unspoilt it is read.
+fake from_deck 'awk -v fault="$FAKE_FAULT" -f "'"$FIXTURES"'/nec2c_from_deck.awk" "$2" >"$4"'
+FAKE_FAULT=none simulate from_deck
+[[ $status == 0 ]] || fail "the stand-in for nec2c is not read: '$(cat "$WORK/err")'"
+expect_clean from_deck
+for case in impedance:"Werte nicht endlich" gain:"Werte nicht endlich" infinite:"Werte nicht endlich" \
+  frequency:"Werte nicht endlich" all:"Werte nicht endlich" no-feed:"Ausgabe unvollständig" \
+  no-pattern:"Ausgabe unvollständig"; do
+  fault=${case%%:*}
+  for run in "--tune --nec $WORK/tuned.nec:Modell" "--tune --json --nec $WORK/tuned.nec:Modell" \
+    "--simulate:Modell" "--plot $WORK/sheet.svg --sweep-csv $WORK/sweep.csv:Kurven"; do
+    words=${run##*:}
+    read -ra options <<<"${run%:*}"
+    FAKE_FAULT=$fault FAKE_PIDS=$PIDS TMPDIR=$TMP PATH="$FAKES/from_deck:$PATH" \
+      "$BIN" yagi 145 6 "${options[@]}" >"$WORK/out" 2>"$WORK/err"
+    status=$?
+    [[ $status == 1 && $(cat "$WORK/err") == "antcalc: nec2c hat die $words nicht berechnet (${case#*:})" ||
+      $status == 1 && $(cat "$WORK/err") == "antcalc: nec2c hat das $words nicht berechnet (${case#*:})" ]] ||
+      fail "$fault, ${options[*]}: status $status, '$(cat "$WORK/err")'"
+    [[ ${options[0]} == --simulate || ! -s $WORK/out ]] || fail "$fault, ${options[*]}: printed $(cat "$WORK/out")"
+    ls "$WORK"/tuned.nec "$WORK"/sheet.svg "$WORK"/sweep.csv 2>/dev/null &&
+      fail "$fault, ${options[*]}: a file was written"
+    expect_clean "$fault, ${options[*]}"
+  done
+done
+
+# What nec2c leaves in its folder is removed however deep, and a link in it
+# is removed as a name, never followed: what it points to stays.
+mkdir -p "$WORK/outside/folder"
+echo kept >"$WORK/outside/folder/file"
+fake nested 'mkdir -p deep/er/still && echo x >deep/er/still/file && mkdir locked && touch locked/file &&
+chmod 500 locked && ln -s "'"$WORK"'/outside/folder" deep/folder-link &&
+ln -s "'"$WORK"'/outside/folder/file" deep/er/file-link
+'"$committed"
+simulate nested
+[[ $status == 0 ]] || fail "nested folders: status $status, '$(cat "$WORK/err")'"
+expect_clean "nested folders"
+[[ $(cat "$WORK/outside/folder/file" 2>&1) == kept ]] || fail "nested folders: a link was followed"
+
+# An output far beyond any deck's is refused, not read into memory.
+fake huge 'truncate -s 65M "$4"'
+simulate huge
+[[ $status == 1 && $(cat "$WORK/err") == "antcalc: nec2c hat das Modell nicht berechnet (Ausgabe über 64 MB)" ]] ||
+  fail "huge output: status $status, '$(cat "$WORK/err")'"
+expect_clean "huge output"
+
+# Under a process limit --tune runs as many children at once as can start,
+# down to one, and fails only where not even one can. The limit counts a
+# user's processes (not root's): the run is made as nobody, whose processes
+# are few; the stand-in execs awk, one process for each child.
+mkdir -p "$FAKES/exec_from_deck"
+printf '#!/bin/sh\nexec awk -v fault=none -f "%s/nec2c_from_deck.awk" "$2" >"$4"\n' "$FIXTURES" \
+  >"$FAKES/exec_from_deck/nec2c"
+chmod 755 "$FAKES/exec_from_deck/nec2c"
+nobody_run() {
+  # A sanitizer build's leak check needs a process of its own at the end.
+  setpriv --reuid=nobody --regid=nogroup --clear-groups env TMPDIR="$WORK/shared" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    PATH="$FAKES/exec_from_deck:$PATH" bash -c "ulimit -u $1 && exec \"\$0\" yagi 145 6 --tune" "$BIN" \
+    >"$WORK/out" 2>"$WORK/err"
+  status=$?
+}
+mkdir -p "$WORK/shared"
+chmod 1777 "$WORK/shared"
+chmod 755 "$WORK" "$FAKES" "$FAKES/exec_from_deck"
+if [[ $(id -u) != 0 ]] || ! command -v setpriv >/dev/null ||
+  ! setpriv --reuid=nobody --regid=nogroup --clear-groups test -x "$BIN" -a -r "$FIXTURES/nec2c_from_deck.awk" ||
+  (($(ps -u nobody --no-headers | wc -l) > 0)); then
+  echo "SKIP: no user of its own for the run under a process limit; left out"
+else
+  nobody_run 3
+  { [[ $status == 0 ]] && grep -q "Alle Ziele erreicht\|Ziel verfehlt" "$WORK/out"; } ||
+    fail "--tune under ulimit -u 3: status $status, '$(cat "$WORK/err")'"
+  nobody_run 1
+  [[ $status == 1 && $(cat "$WORK/err") == "antcalc: kann nec2c nicht starten: Resource temporarily unavailable" ]] ||
+    fail "--tune under ulimit -u 1: status $status, '$(cat "$WORK/err")'"
+  [[ -z $(ls -A "$WORK/shared") ]] || fail "--tune under a process limit: left $(ls -A "$WORK/shared")"
+fi
+
 # nec2c missing from PATH.
 FAKE_PIDS=$PIDS TMPDIR=$TMP PATH=$WORK/empty "$BIN" yagi 145 10 --simulate >/dev/null 2>"$WORK/err"
 status=$?
@@ -158,12 +241,15 @@ status=$?
 # it runs in a group of its own, reads /dev/null, works in antcalc's folder.
 simulate fixture
 [[ $status == 0 ]] || fail "fixture: status $status, '$(cat "$WORK/err")'"
-read -r group input folder <"$PIDS/info"
-[[ $group == "$(cat "$PIDS/nec2c")" ]] || fail "nec2c is not in a group of its own"
+read -r pid group input folder <"$PIDS/info"
+[[ $group == "$pid" ]] || fail "nec2c is not in a group of its own"
 [[ $input == /dev/null ]] || fail "nec2c reads $input"
 [[ $folder == "$TMP"/antcalc-nec-?????? ]] || fail "nec2c runs in $folder"
 expect_clean fixture
 grep -qxF "bei 145.000 MHz Gewinn vorwärts 13.22 dBi, Vor-Rück-Verhältnis 14.97 dB" "$WORK/out" ||
+  fail "fixture: $(cat "$WORK/out")"
+# The worst lobe of the rear half is in the H-plane, above the backward one.
+grep -qxF "F/R 13.64 dB (Vor-Rück-Verhältnis zur schlechtesten rückwärtigen Keule)" "$WORK/out" ||
   fail "fixture: $(cat "$WORK/out")"
 grep -qxF "142.100 MHz: Z = 35.5 + j1.9 Ohm, SWR 1.41 an 50 Ohm" "$WORK/out" ||
   fail "fixture: $(cat "$WORK/out")"

@@ -41,15 +41,16 @@ run() { # folder, then the environment's settings
 }
 run c LC_ALL=C.UTF-8
 grep -q "Die Boomlänge beträgt" c/table.txt || fail "no table after the files"
-[[ $(head -1 c/sweep.csv) == frequency_mhz,gain_dbi,front_to_back_db,r_ohm,x_ohm,swr ]] ||
+[[ $(head -1 c/sweep.csv) == frequency_mhz,gain_dbi,front_to_back_db,front_to_rear_db,r_ohm,x_ohm,swr ]] ||
   fail "sweep header: $(head -1 c/sweep.csv)"
 [[ $(wc -l <c/sweep.csv) == 32 && $(wc -l <c/pattern.csv) == 182 ]] || fail "CSV lengths"
-grep -q '^145.0000,13.22,14.97,' c/sweep.csv || fail "centre: $(sed -n 17p c/sweep.csv)"
+grep -q '^145.0000,13.22,14.97,13.64,' c/sweep.csv || fail "centre: $(sed -n 17p c/sweep.csv)"
 [[ $(head -c 5 c/sheet.pdf) == "%PDF-" && $(head -c 4 c/sheet.png | tail -c 3) == PNG ]] ||
   fail "sheet formats"
 if command -v pdftotext >/dev/null; then
   pdftotext c/sheet.pdf c/sheet.txt
-  for label in "Frequenz (MHz)" "Gewinn (dBi)" "SWR an 50 Ω" "Öffnungswinkel" "E-Ebene" "H-Ebene"; do
+  for label in "Frequenz (MHz)" "Gewinn (dBi)" "SWR an 50 Ω" "Öffnungswinkel" "E-Ebene" "H-Ebene" \
+    "F/R 13.64 dB"; do
     grep -qF "$label" c/sheet.txt || fail "the PDF lacks „$label“"
   done
 fi

@@ -171,6 +171,36 @@ TEST(YagiTuning, PlacesAndHolesAreTheCutLists) {
   }
 }
 
+// The front-to-rear ratio comes from both planes at F, a deck of its own
+// beside the tuned sweep: here a rear lobe 10 dB above the backward one.
+TEST(YagiTuning, GivesTheFrontToRearRatioOfBothPlanes) {
+  const YagiData design = test::Computed(145, 6);
+  const NecRunner model = ModelRunner(design, 1.03);
+  int cutsDecks = 0;
+  const NecRunner withRearLobe = [&](const std::vector<std::string>& decks) {
+    std::vector<NecEvaluation> evaluations = model(decks);
+    for (std::size_t i = 0; i < decks.size(); ++i)
+      if (decks[i].find("RP 0 181 1 1000 90 0 -2 0\n") != std::string::npos) {
+        ++cutsDecks;
+        for (NecPoint& p : evaluations[i].points) p.rearGainDbi = p.backwardGainDbi + 10;
+      }
+    return evaluations;
+  };
+  const TuningRequest request{design, 10, 0, BoomMount::InsulatedAbove};
+  const TuningOutcome outcome = TuneYagi(request, withRearLobe);
+  ASSERT_TRUE(outcome.ok);
+  EXPECT_EQ(cutsDecks, 1);
+  EXPECT_DOUBLE_EQ(outcome.result.centre.frontToBackDb, 25);
+  EXPECT_DOUBLE_EQ(outcome.result.centre.frontToRearDb, 15);
+  EXPECT_NE(TuningText(request, outcome.result)
+                .find("Vor-Rück-Verhältnis 25.00 dB\nF/R 15.00 dB (Vor-Rück-Verhältnis zur "
+                      "schlechtesten rückwärtigen Keule)\n"),
+            std::string::npos);
+  EXPECT_NE(TuningJson(request, outcome.result)
+                .find("\"front_to_back_db\": 25.00, \"front_to_rear_db\": 15.00, "),
+            std::string::npos);
+}
+
 TEST(YagiTuning, StopsAtTheFirstFailedRun) {
   int batches = 0;
   const TuningOutcome outcome =

@@ -22,17 +22,25 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-TEST(YagiCurvesDeck, KeepsGeometryAndFeedAndAsksForTheSweepAndTheCuts) {
+TEST(YagiCurvesDeck, KeepsGeometryAndFeedAndAsksForTheCutsAtEveryFrequency) {
   const std::vector<std::string> lines =
       Lines(YagiCurvesDeck(test::ReadFixture("yagi_145_10.nec"), 145));
-  const std::vector<std::string> tail(lines.end() - 9, lines.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"GE 0", "EX 0 2 11 0 1 0", "PT -1 0 0 0",
-                                            "FR 0 31 0 0 140.65 0.29", "RP 0 1 2 1000 90 0 0 180",
-                                            "FR 0 1 0 0 145 0", "RP 0 1 181 1000 90 0 0 2",
-                                            "RP 0 181 1 1000 90 0 -2 0", "EN"}));
+  const auto at = std::find(lines.begin(), lines.end(), "GE 0");
+  ASSERT_EQ(lines.end() - at, 3 + 3 * kCurvesSweepSteps + 1);
+  EXPECT_EQ(
+      std::vector<std::string>(at, at + 6),
+      (std::vector<std::string>{"GE 0", "EX 0 2 11 0 1 0", "PT -1 0 0 0", "FR 0 1 0 0 140.65 0",
+                                "RP 0 1 181 1000 90 0 0 2", "RP 0 181 1 1000 90 0 -2 0"}));
+  EXPECT_EQ(at[3 + 3 * (kCurvesSweepSteps / 2)], "FR 0 1 0 0 145 0");
+  EXPECT_EQ(lines[lines.size() - 4], "FR 0 1 0 0 149.35 0");
+  EXPECT_EQ(lines.back(), "EN");
   int wires = 0;
   for (const std::string& line : lines) wires += line.rfind("GW ", 0) == 0;
   EXPECT_EQ(wires, 10);
+  // The cuts alone: the same geometry, one frequency, the deck --simulate
+  // runs beside the sweep.
+  EXPECT_EQ(YagiCutsDeck(test::ReadFixture("yagi_145_10.nec"), 145),
+            test::ReadFixture("yagi_145_10_cuts.nec"));
 }
 
 TEST(YagiCurvesDeck, DropsEveryEarlierRunCardOfAnyDeck) {
@@ -53,22 +61,21 @@ TEST(YagiCurvesDeck, DropsEveryEarlierRunCardOfAnyDeck) {
 TEST(ReadNecResults, ReadsTheCommittedRun) {
   const std::vector<NecFrequencyResult> results =
       ReadNecResults(test::ReadGzipFixture("nec2c_yagi_145_10_curves.out.gz"));
-  ASSERT_EQ(results.size(), 32u);
+  ASSERT_EQ(results.size(), 31u);
   EXPECT_DOUBLE_EQ(results[0].frequencyMhz, 140.65);
   EXPECT_DOUBLE_EQ(results[0].resistance, 48.795);
   EXPECT_DOUBLE_EQ(results[0].reactance, -3.7921);
-  ASSERT_EQ(results[0].directions.size(), 2u);
-  EXPECT_DOUBLE_EQ(results[0].directions[1].phiDeg, 180);
-  EXPECT_DOUBLE_EQ(results[0].directions[1].totalGainDbi, 0.22);
-  EXPECT_DOUBLE_EQ(results.back().frequencyMhz, 145);
+  ASSERT_EQ(results[0].directions.size(), 362u);
+  EXPECT_DOUBLE_EQ(results[0].directions[90].phiDeg, 180);
+  EXPECT_DOUBLE_EQ(results[0].directions[90].totalGainDbi, 0.22);
+  EXPECT_DOUBLE_EQ(results[15].frequencyMhz, 145);
   ASSERT_EQ(results.back().directions.size(), 362u);
   // With the deck, its own frequencies instead of the five printed digits.
-  const std::vector<NecFrequencyResult> exact =
-      ReadNecResults(test::ReadGzipFixture("nec2c_yagi_145_10_curves.out.gz"),
-                     "FR 0 31 0 0 140.6543 0.2901\nFR 0 1 0 0 145.0001 0\n");
-  ASSERT_EQ(exact.size(), 32u);
+  const std::vector<NecFrequencyResult> exact = ReadNecResults(
+      test::ReadGzipFixture("nec2c_yagi_145_10_curves.out.gz"), "FR 0 31 0 0 140.6543 0.2901\n");
+  ASSERT_EQ(exact.size(), 31u);
   EXPECT_EQ(exact[1].frequencyMhz, 140.6543 + 0.2901);
-  EXPECT_EQ(exact.back().frequencyMhz, 145.0001);
+  EXPECT_EQ(exact.back().frequencyMhz, 140.6543 + 30 * 0.2901);
   EXPECT_DOUBLE_EQ(results.back().directions[181].thetaDeg, 90);
   EXPECT_DOUBLE_EQ(results.back().directions.back().thetaDeg, -270);
 }
@@ -94,6 +101,14 @@ TEST(CurvesFromResults, GivesTheSweepAndBothCuts) {
   EXPECT_DOUBLE_EQ(curves->pattern[90].ePlaneDbi, curves->pattern[90].hPlaneDbi);
   EXPECT_DOUBLE_EQ(curves->pattern[90].ePlaneDbi,
                    curves->sweep[15].gainDbi - curves->sweep[15].frontToBackDb);
+  // The front-to-rear ratio: the worst lobe over the rear halves (90° to
+  // 270°) of both cuts, here in the H-plane, 1.3 dB above the backward one.
+  double worst = -INFINITY;
+  for (const PatternPoint& p : curves->pattern)
+    if (p.angleDeg >= 90 && p.angleDeg <= 270) worst = std::max({worst, p.ePlaneDbi, p.hPlaneDbi});
+  EXPECT_DOUBLE_EQ(curves->sweep[15].frontToRearDb, curves->sweep[15].gainDbi - worst);
+  EXPECT_NEAR(curves->sweep[15].frontToRearDb, 13.64, 1e-9);
+  for (const SweepPoint& p : curves->sweep) EXPECT_LE(p.frontToRearDb, p.frontToBackDb);
 }
 
 TEST(CurvesFromResults, RefusesACutShortRun) {
@@ -156,14 +171,15 @@ TEST(CurvesCsv, HasTheColumnsAndOneLineAPoint) {
   ASSERT_TRUE(curves);
   const std::vector<std::string> sweep = Lines(SweepCsv(*curves));
   ASSERT_EQ(sweep.size(), 32u);
-  EXPECT_EQ(sweep[0], "frequency_mhz,gain_dbi,front_to_back_db,r_ohm,x_ohm,swr");
-  EXPECT_EQ(sweep[1], "140.6500,14.07,13.85,48.80,-3.79,1.084");
+  EXPECT_EQ(sweep[0], "frequency_mhz,gain_dbi,front_to_back_db,front_to_rear_db,r_ohm,x_ohm,swr");
+  EXPECT_EQ(sweep[1], "140.6500,14.07,13.85,13.85,48.80,-3.79,1.084");
+  EXPECT_EQ(sweep[16], "145.0000,13.22,14.97,13.64,35.07,50.16,3.254");
   const std::vector<std::string> pattern = Lines(PatternCsv(*curves));
   ASSERT_EQ(pattern.size(), 182u);
   EXPECT_EQ(pattern[0], "angle_deg,e_plane_dbi,h_plane_dbi");
   EXPECT_EQ(pattern[1], "0,13.22,13.22");
   EXPECT_EQ(pattern.back().rfind("360,13.22,13.22", 0), 0u);
-  for (const std::string& line : sweep) EXPECT_EQ(std::count(line.begin(), line.end(), ','), 5);
+  for (const std::string& line : sweep) EXPECT_EQ(std::count(line.begin(), line.end(), ','), 6);
 }
 
 }  // namespace

@@ -172,6 +172,83 @@ TEST(ReadNecOutput, GivesFewerPointsForOutputCutOff) {
   EXPECT_TRUE(ReadNecOutput("").empty());
 }
 
+// The output with field `field` (counted from 0, blank-separated) of the
+// line `below` lines under the n-th line holding `marker` replaced by `to`;
+// an empty `to` drops the line's text.
+std::string Spoilt(std::string output, const std::string& marker, int n, int below, int field,
+                   const std::string& to) {
+  std::size_t at = 0;
+  for (int i = 0; i < n; ++i) at = output.find(marker, at) + 1;
+  at = output.rfind('\n', at) + 1;
+  for (int i = 0; i < below; ++i) at = output.find('\n', at) + 1;
+  const std::size_t end = output.find('\n', at);
+  std::istringstream fields(output.substr(at, end - at));
+  std::string line;
+  int index = 0;
+  for (std::string word; fields >> word; ++index) line += " " + (index == field ? to : word);
+  return output.replace(at, end - at, to.empty() ? "" : line);
+}
+
+// One rule for every figure: a sweep whose second point lacks its feed
+// line, or whose figures are not numbers, gives no points and its fault,
+// never the first point's impedance carried over or a NaN.
+TEST(ReadNecSweep, RefusesAMissingOrNonFiniteFigure) {
+  const std::string output = test::ReadGzipFixture("nec2c_yagi_145_10.out.gz");
+  ASSERT_FALSE(output.empty()) << "the fixture cannot be read";
+  const std::string deck = test::ReadFixture("yagi_145_10.nec");
+  const NecSweep whole = ReadNecSweep(output, deck);
+  EXPECT_EQ(whole.fault, NecOutputFault::None);
+  EXPECT_EQ(whole.points.size(), static_cast<std::size_t>(kNecSweepSteps));
+  struct Case {
+    const char* what;
+    std::string output;
+    NecOutputFault fault;
+  } const cases[] = {
+      {"the second feed line gone", Spoilt(output, "ANTENNA INPUT", 2, 3, 0, ""),
+       NecOutputFault::Incomplete},
+      {"cut short", output.substr(0, output.size() / 2), NecOutputFault::Incomplete},
+      {"no output", "", NecOutputFault::Incomplete},
+      {"resistance NAN", Spoilt(output, "ANTENNA INPUT", 3, 3, 6, "NAN"),
+       NecOutputFault::NotFinite},
+      {"reactance -NAN", Spoilt(output, "ANTENNA INPUT", 21, 3, 7, "-NAN"),
+       NecOutputFault::NotFinite},
+      {"backward gain INF", Spoilt(output, "RADIATION PATTERNS", 5, 6, 4, "INF"),
+       NecOutputFault::NotFinite},
+      {"forward gain nan", Spoilt(output, "RADIATION PATTERNS", 21, 5, 4, "nan"),
+       NecOutputFault::NotFinite},
+      {"frequency NAN", Spoilt(output, "FREQUENCY :", 4, 0, 2, "NAN"), NecOutputFault::NotFinite},
+  };
+  for (const Case& c : cases) {
+    const NecSweep sweep = ReadNecSweep(c.output, deck);
+    EXPECT_EQ(sweep.fault, c.fault) << c.what;
+    EXPECT_TRUE(sweep.points.empty()) << c.what;
+  }
+  EXPECT_EQ(NecOutputFaultReason(NecOutputFault::NotFinite), "(Werte nicht endlich)");
+  EXPECT_EQ(NecOutputFaultReason(NecOutputFault::Incomplete), "(Ausgabe unvollständig)");
+}
+
+// The front-to-rear ratio looks over every direction of the rear half the
+// deck asks for: with the sweep's two directions it is the front-to-back
+// ratio; with both cuts at the centre the worst lobe lies in the H-plane,
+// 1.3 dB above the backward one.
+TEST(ReadNecSweep, TakesTheWorstLobeOfTheRearHalf) {
+  const NecSweep sweep = ReadNecSweep(test::ReadGzipFixture("nec2c_yagi_145_10.out.gz"),
+                                      test::ReadFixture("yagi_145_10.nec"));
+  ASSERT_EQ(sweep.points.size(), static_cast<std::size_t>(kNecSweepSteps));
+  for (const NecPoint& p : sweep.points)
+    EXPECT_DOUBLE_EQ(FrontToRearDb(p), p.forwardGainDbi - p.backwardGainDbi);
+  const NecSweep cuts = ReadNecSweep(test::ReadGzipFixture("nec2c_yagi_145_10_cuts.out.gz"),
+                                     test::ReadFixture("yagi_145_10_cuts.nec"));
+  ASSERT_EQ(cuts.points.size(), 1u);
+  const NecPoint& centre = cuts.points.front();
+  EXPECT_DOUBLE_EQ(centre.frequencyMhz, 145);
+  EXPECT_DOUBLE_EQ(centre.forwardGainDbi, 13.22);
+  EXPECT_DOUBLE_EQ(centre.backwardGainDbi, -1.75);
+  EXPECT_NEAR(FrontToRearDb(centre), 13.64, 1e-9);
+  EXPECT_EQ(FrontToRearLine(13.64),
+            "F/R 13.64 dB (Vor-Rück-Verhältnis zur schlechtesten rückwärtigen Keule)\n");
+}
+
 // A segment (an element's length / 21) must be at least 8 radii long: the
 // shortest element decides, the largest diameter is its length / 84.
 // Every wire of a deck keeps NEC-2's thin-wire rule: an odd number of
