@@ -150,8 +150,9 @@ CurvesReading ReadCurves(const std::vector<NecFrequencyResult>& results) {
   // Every figure first: a value that is not a number is named as such
   // wherever it stands.
   for (const NecFrequencyResult& r : results) {
-    if (NecFiguresFault({r.frequencyMhz, r.resistance, r.reactance}) != NecOutputFault::None)
-      return fault(r.impedanceRead ? NecOutputFault::NotFinite : NecOutputFault::Incomplete);
+    if (!r.impedanceRead) return fault(NecOutputFault::Incomplete);
+    const NecOutputFault feed = NecFeedFault(r.frequencyMhz, r.resistance, r.reactance);
+    if (feed != NecOutputFault::None) return fault(feed);
     for (const NecDirection& d : r.directions)
       if (NecFiguresFault({d.thetaDeg, d.phiDeg, d.totalGainDbi}) != NecOutputFault::None)
         return fault(NecOutputFault::NotFinite);

@@ -140,8 +140,21 @@ NecOutputFault NecFiguresFault(std::initializer_list<double> figures) {
   return NecOutputFault::None;
 }
 
+NecOutputFault NecFeedFault(double frequencyMhz, double resistance, double reactance) {
+  const NecOutputFault fault = NecFiguresFault({frequencyMhz, resistance, reactance});
+  if (fault != NecOutputFault::None) return fault;
+  return resistance > 0 ? NecOutputFault::None : NecOutputFault::NotPositive;
+}
+
 std::string NecOutputFaultReason(NecOutputFault fault) {
-  return fault == NecOutputFault::NotFinite ? "(Werte nicht endlich)" : "(Ausgabe unvollständig)";
+  switch (fault) {
+    case NecOutputFault::NotFinite:
+      return "(Werte nicht endlich)";
+    case NecOutputFault::NotPositive:
+      return "(Widerstand nicht positiv)";
+    default:
+      return "(Ausgabe unvollständig)";
+  }
 }
 
 void AddNecDirection(NecDirectionGains& gains, double thetaDeg, double phiDeg, double totalDbi) {
@@ -252,7 +265,10 @@ std::vector<NecPoint> ParseNecOutput(const std::string& output, std::string_view
   }
   std::vector<NecPoint> points;
   for (Reading& r : readings) {
-    note(NecFiguresFault({r.point.frequencyMhz, r.point.resistance, r.point.reactance}));
+    if (r.impedanceRead)
+      note(NecFeedFault(r.point.frequencyMhz, r.point.resistance, r.point.reactance));
+    else
+      note(NecFiguresFault({r.point.frequencyMhz}));
     if (!r.impedanceRead || !r.gains.forwardRead || !r.gains.backwardRead) {
       note(NecOutputFault::Incomplete);
       continue;

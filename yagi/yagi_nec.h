@@ -66,14 +66,20 @@ std::vector<NecPoint> ReadNecOutput(const std::string& output, std::string_view 
 // Why an output of nec2c gives no figures. Every reader of it keeps one
 // rule: a figure that is missing (the output cut short, or not nec2c's) or
 // that is not a finite number (nec2c prints NAN or INF where its solution
-// broke down) makes the whole output a fault, never a number.
-enum class NecOutputFault { None, Incomplete, NotFinite };
+// broke down) makes the whole output a fault, never a number. So does a
+// feed resistance that is not positive: no passive antenna has one, and
+// it leaves the SWR without a value.
+enum class NecOutputFault { None, Incomplete, NotFinite, NotPositive };
 
 // NotFinite where one of `figures` is not a finite number, else None.
 NecOutputFault NecFiguresFault(std::initializer_list<double> figures);
 
+// The feed point's figures at one frequency: NotFinite, NotPositive or None.
+NecOutputFault NecFeedFault(double frequencyMhz, double resistance, double reactance);
+
 // A fault's reason as the one line that reports it ends:
-// "(Ausgabe unvollständig)", "(Werte nicht endlich)".
+// "(Ausgabe unvollständig)", "(Werte nicht endlich)",
+// "(Widerstand nicht positiv)".
 std::string NecOutputFaultReason(NecOutputFault fault);
 
 // The number after "FREQUENCY :" (or "FREQUENCY=") in a line of nec2c's

@@ -149,7 +149,7 @@ for case in "status3:(Status 3)" "crash:(Signal 11)" "garbage:(Ausgabe unvollst�
   expect_clean "${case%%:*}"
 done
 
-# Figures nec2c gives that are not numbers, or leaves out: every run of it
+# Figures nec2c gives that are not numbers or cannot be, or leaves out: every run of it
 # is read by one rule, so --tune, --simulate and --plot each refuse with one
 # line, status 1, and write no file and no JSON. The stand-in writes
 # nec2c's layout for whatever deck it gets; unspoilt it is read.
@@ -158,7 +158,8 @@ FAKE_FAULT=none simulate from_deck
 [[ $status == 0 ]] || fail "the stand-in for nec2c is not read: '$(cat "$WORK/err")'"
 expect_clean from_deck
 for case in impedance:"Werte nicht endlich" gain:"Werte nicht endlich" infinite:"Werte nicht endlich" \
-  frequency:"Werte nicht endlich" all:"Werte nicht endlich" no-feed:"Ausgabe unvollständig" \
+  frequency:"Werte nicht endlich" all:"Werte nicht endlich" negative:"Widerstand nicht positiv" \
+  no-feed:"Ausgabe unvollständig" \
   no-pattern:"Ausgabe unvollständig"; do
   fault=${case%%:*}
   for run in "--tune --nec $WORK/tuned.nec:Modell" "--tune --json --nec $WORK/tuned.nec:Modell" \

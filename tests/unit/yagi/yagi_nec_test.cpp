@@ -217,6 +217,10 @@ TEST(ReadNecSweep, RefusesAMissingOrNonFiniteFigure) {
       {"forward gain nan", Spoilt(output, "RADIATION PATTERNS", 21, 5, 4, "nan"),
        NecOutputFault::NotFinite},
       {"frequency NAN", Spoilt(output, "FREQUENCY :", 4, 0, 2, "NAN"), NecOutputFault::NotFinite},
+      {"resistance negative", Spoilt(output, "ANTENNA INPUT", 7, 3, 6, "-2.4100E+01"),
+       NecOutputFault::NotPositive},
+      {"resistance zero", Spoilt(output, "ANTENNA INPUT", 8, 3, 6, "0.0000E+00"),
+       NecOutputFault::NotPositive},
   };
   for (const Case& c : cases) {
     const NecSweep sweep = ReadNecSweep(c.output, deck);
