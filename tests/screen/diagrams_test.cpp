@@ -104,6 +104,7 @@ TEST_F(Diagram, ParabolaWaitsForOneKeyAndReturnsInTextMode) {
   // Without a key it is still waiting, with the diagram open.
   EXPECT_THROW(DrawParabolaDiagram(), ScriptExhausted);
   EXPECT_TRUE(GraphicsDeviceOpen());
+  StopConsole();  // the front end ends with this test
 }
 
 TEST_F(Diagram, YagiElementsStandFortyUnitsApartAndShrinkTowardsTheFront) {

@@ -190,6 +190,7 @@ TEST(ParabolaReport, AFailureMidwayKeepsWhatWasPrintedAndSaysTheReportIsCut) {
   EXPECT_GT(whole.size(), 600000u);
   PrinterPath() = "LPT1";
   std::filesystem::remove_all(folder);
+  StopConsole();  // the front end ends with this test
 }
 
 }  // namespace
