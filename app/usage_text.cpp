@@ -11,7 +11,9 @@ namespace {
 constexpr std::string_view kOptionHabits =
     "Optionen stehen vor, zwischen oder nach den Zahlen, als --option WERT oder\n"
     "--option=WERT; nach -- sind alle Argumente Zahlen. Falsche Werte werden wie\n"
-    "im Dialog abgewiesen. Dateien werden ganz oder gar nicht geschrieben: erst\n"
+    "im Dialog abgewiesen, ebenso Werte, die die Modelle nicht rechnen. Jede Datei\n"
+    "endet auf ihr Format (.png, .svg, .pdf, .nec, .csv), zwei Ausgaben in eine\n"
+    "Datei werden abgewiesen. Dateien werden ganz oder gar nicht geschrieben: erst\n"
     "in eine temporäre Datei daneben, die dann die alte ersetzt.\n";
 
 }  // namespace
