@@ -5,6 +5,7 @@
 BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
 BUILD=$(dirname "$BIN")
 set -u
+export LC_ALL=C.UTF-8  # man and the messages in UTF-8, whatever LANG says
 DEST=$(mktemp -d)
 # cmake --install records what it installed in the build folder, for make
 # uninstall: keep the user's record.
