@@ -6,7 +6,7 @@ MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: all setup setup-build configure configure-program build program run test bench plot \
-	test-sanitize fuzz install uninstall deb clean format
+	test-sanitize fuzz fresh-test install uninstall deb clean format
 
 all: build
 
@@ -67,6 +67,13 @@ fuzz: setup
 	  -DANTCALC_WERROR=ON -DANTCALC_FUZZ_SECONDS=60 >/dev/null
 	@cmake --build build-sanitize -j $(JOBS) --target program_fuzz
 	@./build-sanitize/tests/fuzz/program_fuzz --seconds $(SECONDS)
+
+# make test as on a fresh Debian machine: a minbase chroot from this machine's
+# apt source with only make and git, a clean clone of the committed HEAD, no
+# LANG, two cores. As root; the base is cached in /var/cache/antcalc-fresh.
+fresh-test:
+	@sh tools/setup-packages.sh fresh
+	@sh tools/fresh-machine-test.sh
 
 # Into PREFIX (default /usr/local), under DESTDIR when given; uninstall
 # removes exactly what install put there.
