@@ -76,15 +76,13 @@ fresh-test:
 	@sh tools/fresh-machine-test.sh
 
 # Into PREFIX (default /usr/local), under DESTDIR when given; uninstall
-# removes exactly what install put there.
+# removes exactly what install put there, and the folders it made that are
+# empty then.
 install: program
-	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+	@DESTDIR=$(DESTDIR) sh tools/install.sh install $(BUILD) $(PREFIX)
 
 uninstall:
-	@[ -f $(BUILD)/install_manifest.txt ] || { echo "antcalc: nothing installed from $(BUILD)"; exit 1; }
-	@while read -r file || [ -n "$$file" ]; do rm -f "$(DESTDIR)$$file"; echo "removed $(DESTDIR)$$file"; done \
-	  < $(BUILD)/install_manifest.txt
-	@rm -f $(BUILD)/install_manifest.txt
+	@DESTDIR=$(DESTDIR) sh tools/install.sh uninstall $(BUILD)
 
 # A Debian package in build-deb/, checked by lintian.
 deb:

@@ -1,9 +1,11 @@
 # Installing puts the program, its manual page, its documents, its menu
 # entry with its icon and its bash completion in place under DESTDIR; the
 # installed program answers, the page renders without warnings, the menu
-# entry is valid, the icon renders and the completion completes.
+# entry is valid, the icon renders and the completion completes; uninstalling
+# leaves the tree as it was before, the folders that were there kept.
 BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
 BUILD=$(dirname "$BIN")
+INSTALL=$(realpath "$(dirname "$0")/../../tools/install.sh")
 set -u
 export LC_ALL=C.UTF-8  # man and the messages in UTF-8, whatever LANG says
 DEST=$(mktemp -d)
@@ -18,7 +20,11 @@ restore() {
 trap restore EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-DESTDIR="$DEST" cmake --install "$BUILD" --prefix /usr >/dev/null || fail "cmake --install failed"
+# Folders a system has before: an empty bin, a man1 with another page.
+mkdir -p "$DEST/usr/bin" "$DEST/usr/share/man/man1"
+touch "$DEST/usr/share/man/man1/other.1"
+before=$(cd "$DEST" && find . | sort)
+DESTDIR="$DEST" sh "$INSTALL" install "$BUILD" /usr >/dev/null || fail "the install failed"
 for file in bin/antcalc share/man/man1/antcalc.1 share/doc/antcalc/README.md \
   share/doc/antcalc/NEWS.md share/doc/antcalc/LICENSE share/applications/antcalc.desktop \
   share/bash-completion/completions/antcalc share/icons/hicolor/scalable/apps/antcalc.svg; do
@@ -61,4 +67,10 @@ if [[ -f /usr/share/bash-completion/bash_completion ]]; then
     fail "bash-completion does not find the installed completion"
   [[ $words == dish ]] || fail "the installed completion gives \"$words\" for \"antcalc d\""
 fi
+# A second install before the uninstall forgets no folder of the first.
+DESTDIR="$DEST" sh "$INSTALL" install "$BUILD" /usr >/dev/null || fail "the second install failed"
+DESTDIR="$DEST" sh "$INSTALL" uninstall "$BUILD" >/dev/null || fail "the uninstall failed"
+after=$(cd "$DEST" && find . | sort)
+[[ $after == "$before" ]] || fail "the uninstall leaves $(comm -13 <(echo "$before") <(echo "$after") |
+  paste -sd ' ') and takes $(comm -23 <(echo "$before") <(echo "$after") | paste -sd ' ')"
 echo "ok"
