@@ -36,13 +36,14 @@ if command -v man >/dev/null; then
   [[ -z $warnings ]] || fail "the manual page has warnings: $warnings"
   MANWIDTH=80 man -l "$DEST/usr/share/man/man1/antcalc.1" 2>/dev/null | grep -q "EXIT-STATUS" ||
     fail "the manual page does not render"
-  # Every option the completion offers is documented.
+  # Every option the completion offers is documented, in a paragraph of its
+  # own: its tag at the start of a line, not run into the paragraph before.
   page=$(MANWIDTH=80 man -l "$DEST/usr/share/man/man1/antcalc.1" 2>/dev/null)
   options=$(sed -n 's/^ *\(dish\|yagi\)) echo "\(.*\)" ;;$/\2/p' \
     "$DEST/usr/share/bash-completion/completions/antcalc")
   [[ -n $options ]] || fail "no options found in the completion"
   for option in $options; do
-    grep -q -- "$option" <<<"$page" || fail "the manual page does not document $option"
+    grep -qE -- "^       $option( |,|\$)" <<<"$page" || fail "the manual page has no paragraph for $option"
   done
 fi
 if command -v desktop-file-validate >/dev/null; then

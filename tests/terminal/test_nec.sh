@@ -241,6 +241,10 @@ else
     env TMPDIR="$TMP" LOCPATH="$LOCALES" LC_ALL=de_DE.UTF-8 "$BIN" yagi 145 10 --simulate >"$WORK/live.de" 2>&1
     cmp -s "$WORK/live.de" "$WORK/live.utf8" || fail "live, de_DE.UTF-8: $(diff "$WORK/live.de" "$WORK/live.utf8")"
   fi
+  # The tuned report under C spells its signs out (±3 %, SWR ≤ 1.5).
+  TMPDIR=$TMP LC_ALL=C "$BIN" yagi 145 10 --tune >"$WORK/tune.c" 2>&1 || fail "live --tune: status $?"
+  grep -q "in +/-3 %" "$WORK/tune.c" || fail "live --tune under C: $(grep -i "gewinn in" "$WORK/tune.c")"
+  grep -qF "?" "$WORK/tune.c" && fail "live --tune under C: $(grep -F "?" "$WORK/tune.c")"
   [[ -z $(ls -A "$TMP") ]] || fail "live: left in TMPDIR: $(ls -A "$TMP")"
 fi
 echo "ok"
