@@ -38,7 +38,16 @@ gzip -dc "'"$FIXTURES"'/nec2c_yagi_145_10.out.gz" >"$4"'
 
 TMP=$WORK/tmp
 mkdir -p "$TMP" "$PIDS" "$WORK/empty"
-alive() { [[ -r /proc/$1/stat && $(cut -d' ' -f3 "/proc/$1/stat") != Z ]]; }
+# A process still running a second after it was killed: a SIGKILL to a
+# grandchild takes effect when it is next scheduled, not when antcalc ends.
+# An empty pid (a fake killed before it wrote it) names none.
+alive() {
+  [[ -n $1 ]] || return 1
+  for _ in $(seq 50); do
+    [[ -r /proc/$1/stat && $(cut -d' ' -f3 "/proc/$1/stat") != Z ]] || return 1
+    sleep 0.02
+  done
+}
 # No process the fake started is left, and antcalc's folder is gone.
 expect_clean() {
   for file in "$PIDS"/nec2c "$PIDS"/sleep; do
