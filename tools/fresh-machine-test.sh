@@ -27,27 +27,31 @@ here=$(cd "$(dirname "$0")" && pwd)
 checkout=$(git -C "$here" rev-parse --show-toplevel)
 head=$(git -C "$checkout" rev-parse HEAD)
 
-# The first "deb" entry of the machine's apt sources: deb822 files first,
-# then the one-line form. Its suite is the first one named there.
-read_deb822() {
-  awk '
+# The machine's own Debian source: the first "deb" entry whose suites name
+# this release's codename (another vendor's repository may come first),
+# deb822 files before the one-line form. Prints "MIRROR SUITE KEYRING".
+# shellcheck disable=SC1091  # the machine's own
+. /etc/os-release
+codename=${VERSION_CODENAME:?/etc/os-release names no VERSION_CODENAME}
+read_deb822() { # file
+  awk -v codename="$codename" '
     function flush() {
-      if (types ~ /(^| )deb( |$)/ && uri != "" && suite != "" && !done) {
-        print uri, suite, key; done = 1
+      if (types ~ / deb / && uri != "" && (" " suites " ") ~ (" " codename " ") && !done) {
+        print uri, codename, key; done = 1
       }
-      types = ""; uri = ""; suite = ""; key = ""
+      types = ""; uri = ""; suites = ""; key = ""
     }
     /^[ \t]*$/ { flush(); next }
     /^[ \t]*#/ { next }
     tolower($1) == "types:" { $1 = ""; types = $0 " " }
     tolower($1) == "uris:" { uri = $2 }
-    tolower($1) == "suites:" { suite = $2 }
+    tolower($1) == "suites:" { $1 = ""; suites = $0 }
     tolower($1) == "signed-by:" { key = $2 }
     END { flush() }
-  ' "$@"
+  ' "$1"
 }
-read_one_line() {
-  awk '
+read_one_line() { # file
+  awk -v codename="$codename" '
     $1 == "deb" && !done {
       key = ""; i = 2
       if ($2 ~ /^\[/) {
@@ -57,24 +61,20 @@ read_one_line() {
           i++
         }
       }
-      print $i, $(i + 1), key; done = 1
+      if ($(i + 1) == codename) { print $i, codename, key; done = 1 }
     }
-  ' "$@"
+  ' "$1"
 }
 source_line=""
-for f in /etc/apt/sources.list.d/*.sources; do
-  [ -f "$f" ] || continue
-  source_line=$(read_deb822 "$f")
+for source_file in /etc/apt/sources.list.d/*.sources /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+  [ -f "$source_file" ] || continue
+  case "$source_file" in
+    *.sources) source_line=$(read_deb822 "$source_file") ;;
+    *) source_line=$(read_one_line "$source_file") ;;
+  esac
   [ -n "$source_line" ] && break
 done
-if [ -z "$source_line" ]; then
-  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$f" ] || continue
-    source_line=$(read_one_line "$f")
-    [ -n "$source_line" ] && break
-  done
-fi
-[ -n "$source_line" ] || fail "no deb entry in /etc/apt/sources.list{,.d}"
+[ -n "$source_line" ] || fail "no deb entry for $codename in /etc/apt/sources.list{,.d}"
 # shellcheck disable=SC2086
 set -- $source_line
 mirror=$1
@@ -178,12 +178,14 @@ mount_in "$root/dev/pts" -t devpts -o newinstance,ptmxmode=0666,mode=620,gid=5 d
 mount_in "$root/dev/shm" -t tmpfs -o mode=1777,nosuid,nodev shm
 mount_in "$root/tmp" -t tmpfs -o mode=1777,nosuid,nodev tmp
 
-# The machine's own apt sources, so the chroot installs what this machine
-# would, and a resolver to reach them.
-rm -f "$root/etc/apt/sources.list"
-rm -rf "$root/etc/apt/sources.list.d"
-cp -a /etc/apt/sources.list.d "$root/etc/apt/"
-[ -f /etc/apt/sources.list ] && cp /etc/apt/sources.list "$root/etc/apt/"
+# The file of the machine's Debian source (with its updates and security
+# entries), so the chroot installs what this machine would, and a resolver
+# to reach them.
+rm -f "$root/etc/apt/sources.list" "$root/etc/apt/sources.list.d"/*
+case "$source_file" in
+  *.sources | *.list) cp "$source_file" "$root/etc/apt/sources.list.d/" ;;
+  *) cp "$source_file" "$root/etc/apt/sources.list" ;;
+esac
 cp -L /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
 mkdir -p "$root$(dirname "$keyring")"
 cp -L "$keyring" "$root$keyring"
