@@ -9,13 +9,18 @@ INSTALL=$(realpath "$(dirname "$0")/../../tools/install.sh")
 set -u
 export LC_ALL=C.UTF-8  # man and the messages in UTF-8, whatever LANG says
 DEST=$(mktemp -d)
-# cmake --install records what it installed in the build folder, for make
-# uninstall: keep the user's record.
-MANIFEST="$BUILD/install_manifest.txt"
-[[ -f $MANIFEST ]] && cp "$MANIFEST" "$DEST.manifest"
+# The install records its files and the folders it made in the build
+# folder, for make uninstall: keep the user's records, and start without
+# them.
+RECORDS=("$BUILD/install_manifest.txt" "$BUILD/install_folders.txt")
+KEPT=$(mktemp -d)
+for record in "${RECORDS[@]}"; do [[ -f $record ]] && mv "$record" "$KEPT/"; done
 restore() {
-  if [[ -f "$DEST.manifest" ]]; then mv "$DEST.manifest" "$MANIFEST"; else rm -f "$MANIFEST"; fi
-  rm -rf "$DEST"
+  for record in "${RECORDS[@]}"; do
+    rm -f "$record"
+    [[ -f $KEPT/${record##*/} ]] && mv "$KEPT/${record##*/}" "$record"
+  done
+  rm -rf "$DEST" "$KEPT"
 }
 trap restore EXIT
 fail() { echo "FAIL: $*"; exit 1; }
