@@ -183,8 +183,8 @@ mount_in "$root/tmp" -t tmpfs -o mode=1777,nosuid,nodev tmp
 # to reach them.
 rm -f "$root/etc/apt/sources.list" "$root/etc/apt/sources.list.d"/*
 case "$source_file" in
-  *.sources | *.list) cp "$source_file" "$root/etc/apt/sources.list.d/" ;;
-  *) cp "$source_file" "$root/etc/apt/sources.list" ;;
+  /etc/apt/sources.list) cp "$source_file" "$root/etc/apt/sources.list" ;;
+  *) cp "$source_file" "$root/etc/apt/sources.list.d/" ;;
 esac
 cp -L /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
 mkdir -p "$root$(dirname "$keyring")"
