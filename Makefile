@@ -6,7 +6,7 @@ MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: all setup setup-build configure configure-program build program run test bench plot \
-	test-sanitize fuzz install uninstall deb clean format
+	test-sanitize fuzz fresh-test install uninstall deb clean format
 
 all: build
 
@@ -68,16 +68,21 @@ fuzz: setup
 	@cmake --build build-sanitize -j $(JOBS) --target program_fuzz
 	@./build-sanitize/tests/fuzz/program_fuzz --seconds $(SECONDS)
 
+# make test as on a fresh Debian machine: a minbase chroot from this machine's
+# apt source with only make and git, a clean clone of the committed HEAD, no
+# LANG, two cores. As root; the base is cached in /var/cache/antcalc-fresh.
+fresh-test:
+	@sh tools/setup-packages.sh fresh
+	@sh tools/fresh-machine-test.sh
+
 # Into PREFIX (default /usr/local), under DESTDIR when given; uninstall
-# removes exactly what install put there.
+# removes exactly what install put there, and the folders it made that are
+# empty then.
 install: program
-	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+	@DESTDIR=$(DESTDIR) sh tools/install.sh install $(BUILD) $(PREFIX)
 
 uninstall:
-	@[ -f $(BUILD)/install_manifest.txt ] || { echo "antcalc: nothing installed from $(BUILD)"; exit 1; }
-	@while read -r file || [ -n "$$file" ]; do rm -f "$(DESTDIR)$$file"; echo "removed $(DESTDIR)$$file"; done \
-	  < $(BUILD)/install_manifest.txt
-	@rm -f $(BUILD)/install_manifest.txt
+	@DESTDIR=$(DESTDIR) sh tools/install.sh uninstall $(BUILD)
 
 # A Debian package in build-deb/, checked by lintian.
 deb:

@@ -113,7 +113,7 @@ std::string SubcommandHelpText(Subcommand subcommand) {
          "                         als .png, .svg oder .pdf; --plot - zeigt das Blatt\n"
          "                         unter der Ausgabe im Terminal (Sixel, kitty, iTerm2,\n"
          "                         sonst in Braille-Zeichen)\n"
-         "  --sweep-csv DATEI      Gewinn, F/B, F/R, Impedanz und SWR über ±3 % als CSV\n"
+         "  --sweep-csv DATEI      Gewinn, F/B, F/R, Impedanz, SWR über ±3 % als CSV\n"
          "  --pattern-csv DATEI    die Richtdiagramme (alle 2°) als CSV\n"
          "  --cut-list             die Zuschnittliste: Längen auf 0.5 mm, Plätze auf dem\n"
          "                         Boom vom hinteren Ende, Bohrungen\n"

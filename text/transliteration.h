@@ -7,8 +7,8 @@
 
 namespace antcalc {
 
-// ä → ae, ß → ss, „ “ → ", – → -, × → x, …; any other character beyond ASCII
-// becomes '?'.
+// ä → ae, ß → ss, „ “ → ", – → -, × → x, ± → +/-, ° → " Grad", …; any other
+// character beyond ASCII becomes '?'.
 std::string TransliterateToAscii(std::string_view utf8);
 
 // For ISO-8859-1 and ISO-8859-15: the characters both have in common

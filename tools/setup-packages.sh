@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages a step needs, when they are missing: "build"
 # for the program alone, "test" for the tests and the benchmark too, "deb"
-# for the Debian package, "plot" for the benchmark's plot. As root it runs
+# for the Debian package, "plot" for the benchmark's plot, "fresh" for the
+# fresh-machine test. As root it runs
 # apt-get, otherwise sudo apt-get; with neither it names the packages and
 # the command and ends with status 1.
 set -eu
@@ -15,12 +16,15 @@ test="$build zlib1g-dev libsixel-dev libpng-dev libvterm-dev googletest libgtest
   strace"
 # make-deb.sh copies what git tracks and builds with dpkg-buildpackage.
 deb="$build git build-essential debhelper dpkg-dev fakeroot lintian man-db"
+# fresh-machine-test.sh makes its chroot with debootstrap and clones with git.
+fresh="debootstrap git"
 case "${1:-test}" in
   build) packages="$build" ;;
   test) packages="$test" ;;
   deb) packages="$deb" ;;
   plot) packages="$test gnuplot-nox" ;;
-  *) echo "usage: $0 [build|test|deb|plot]" >&2; exit 2 ;;
+  fresh) packages="$fresh" ;;
+  *) echo "usage: $0 [build|test|deb|plot|fresh]" >&2; exit 2 ;;
 esac
 missing=""
 for p in $packages; do

@@ -3,6 +3,7 @@
 BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
 FIXTURES="$(dirname "$0")/../fixtures"
 set -u
+export LC_ALL=C.UTF-8  # the messages in UTF-8, whatever LANG says
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }

@@ -100,6 +100,15 @@ TABLE
 "$BIN" $'\nx\x9b\xc2\x9b' 2>err
 [[ $(wc -l <err) == 1 && $(cat err) == *'„\nx\x9b\u009b“'* ]] || fail "top level: '$(cat err)'"
 
-# Without a UTF-8 locale the help is plain ASCII.
-LC_ALL=C "$BIN" --help | LC_ALL=C grep -q $'[\x80-\xff]' && fail "non-ASCII help under LC_ALL=C"
+# Without a UTF-8 locale each help is plain ASCII within 80 columns, every
+# sign spelled out: no "?" that the UTF-8 text does not have.
+for sub in "" dish yagi; do
+  ascii=$(LC_ALL=C "$BIN" $sub --help)
+  utf8=$("$BIN" $sub --help)
+  where="the help${sub:+ of $sub} under LC_ALL=C"
+  LC_ALL=C grep -q $'[\x80-\xff]' <<<"$ascii" && fail "non-ASCII in $where"
+  [[ $(tr -cd '?' <<<"$ascii") == "$(tr -cd '?' <<<"$utf8")" ]] ||
+    fail "a sign became \"?\" in $where: $(grep -F '?' <<<"$ascii" | head -1)"
+  LC_ALL=C awk 'length > 80 { print; exit 1 }' <<<"$ascii" >/dev/null || fail "a line over 80 columns in $where"
+done
 echo "ok"

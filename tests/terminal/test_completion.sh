@@ -3,6 +3,7 @@
 # "--opt value" and the "--opt=value" form.
 BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
 set -u
+export LC_ALL=C  # sort in byte order, whatever LANG says
 COMPLETION=$(realpath "$(dirname "$0")/../../share/antcalc.bash-completion")
 BASH_COMPLETION=/usr/share/bash-completion/bash_completion
 if [[ ! -f $BASH_COMPLETION ]]; then

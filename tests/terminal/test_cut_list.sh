@@ -5,6 +5,7 @@
 BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
 HERE=$(realpath "$(dirname "$0")")
 set -u
+export LC_ALL=C.UTF-8  # the messages in UTF-8, whatever LANG says
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }

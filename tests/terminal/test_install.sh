@@ -1,23 +1,35 @@
 # Installing puts the program, its manual page, its documents, its menu
 # entry with its icon and its bash completion in place under DESTDIR; the
 # installed program answers, the page renders without warnings, the menu
-# entry is valid, the icon renders and the completion completes.
+# entry is valid, the icon renders and the completion completes; uninstalling
+# leaves the tree as it was before, the folders that were there kept.
 BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
 BUILD=$(dirname "$BIN")
+INSTALL=$(realpath "$(dirname "$0")/../../tools/install.sh")
 set -u
+export LC_ALL=C.UTF-8  # man and the messages in UTF-8, whatever LANG says
 DEST=$(mktemp -d)
-# cmake --install records what it installed in the build folder, for make
-# uninstall: keep the user's record.
-MANIFEST="$BUILD/install_manifest.txt"
-[[ -f $MANIFEST ]] && cp "$MANIFEST" "$DEST.manifest"
+# The install records its files and the folders it made in the build
+# folder, for make uninstall: keep the user's records, and start without
+# them.
+RECORDS=("$BUILD/install_manifest.txt" "$BUILD/install_folders.txt")
+KEPT=$(mktemp -d)
+for record in "${RECORDS[@]}"; do [[ -f $record ]] && mv "$record" "$KEPT/"; done
 restore() {
-  if [[ -f "$DEST.manifest" ]]; then mv "$DEST.manifest" "$MANIFEST"; else rm -f "$MANIFEST"; fi
-  rm -rf "$DEST"
+  for record in "${RECORDS[@]}"; do
+    rm -f "$record"
+    [[ -f $KEPT/${record##*/} ]] && mv "$KEPT/${record##*/}" "$record"
+  done
+  rm -rf "$DEST" "$KEPT"
 }
 trap restore EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-DESTDIR="$DEST" cmake --install "$BUILD" --prefix /usr >/dev/null || fail "cmake --install failed"
+# Folders a system has before: an empty bin, a man1 with another page.
+mkdir -p "$DEST/usr/bin" "$DEST/usr/share/man/man1"
+touch "$DEST/usr/share/man/man1/other.1"
+before=$(cd "$DEST" && find . | sort)
+DESTDIR="$DEST" sh "$INSTALL" install "$BUILD" /usr >/dev/null || fail "the install failed"
 for file in bin/antcalc share/man/man1/antcalc.1 share/doc/antcalc/README.md \
   share/doc/antcalc/NEWS.md share/doc/antcalc/LICENSE share/doc/antcalc/examples/print-reports.sh \
   share/applications/antcalc.desktop \
@@ -31,13 +43,14 @@ if command -v man >/dev/null; then
   [[ -z $warnings ]] || fail "the manual page has warnings: $warnings"
   MANWIDTH=80 man -l "$DEST/usr/share/man/man1/antcalc.1" 2>/dev/null | grep -q "EXIT-STATUS" ||
     fail "the manual page does not render"
-  # Every option the completion offers is documented.
+  # Every option the completion offers is documented, in a paragraph of its
+  # own: its tag at the start of a line, not run into the paragraph before.
   page=$(MANWIDTH=80 man -l "$DEST/usr/share/man/man1/antcalc.1" 2>/dev/null)
   options=$(sed -n 's/^ *\(dish\|yagi\)) echo "\(.*\)" ;;$/\2/p' \
     "$DEST/usr/share/bash-completion/completions/antcalc")
   [[ -n $options ]] || fail "no options found in the completion"
   for option in $options; do
-    grep -q -- "$option" <<<"$page" || fail "the manual page does not document $option"
+    grep -qE -- "^       $option( |,|\$)" <<<"$page" || fail "the manual page has no paragraph for $option"
   done
 fi
 if command -v desktop-file-validate >/dev/null; then
@@ -62,4 +75,10 @@ if [[ -f /usr/share/bash-completion/bash_completion ]]; then
     fail "bash-completion does not find the installed completion"
   [[ $words == dish ]] || fail "the installed completion gives \"$words\" for \"antcalc d\""
 fi
+# A second install before the uninstall forgets no folder of the first.
+DESTDIR="$DEST" sh "$INSTALL" install "$BUILD" /usr >/dev/null || fail "the second install failed"
+DESTDIR="$DEST" sh "$INSTALL" uninstall "$BUILD" >/dev/null || fail "the uninstall failed"
+after=$(cd "$DEST" && find . | sort)
+[[ $after == "$before" ]] || fail "the uninstall leaves $(comm -13 <(echo "$before") <(echo "$after") |
+  paste -sd ' ') and takes $(comm -23 <(echo "$before") <(echo "$after") | paste -sd ' ')"
 echo "ok"

@@ -5,8 +5,9 @@
 BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
 set -u
 WORK=$(mktemp -d)
-SOCKET="antcalc-locale-$$"
-t() { tmux -L "$SOCKET" -f /dev/null "$@"; }
+# The servers' sockets live in $WORK, so that none is left behind.
+SOCKET="$WORK/tmux-none"
+t() { tmux -S "$SOCKET" -f /dev/null "$@"; }
 trap 't kill-server >/dev/null 2>&1; rm -rf "$WORK"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 cd "$WORK" || exit 1
@@ -70,7 +71,10 @@ shows() {
 }
 wait_for() { shows "$1" || { t capture-pane -p; fail "the pane never showed: $1"; }; }
 for locale in de_DE.UTF-8 de_DE.ISO-8859-1; do
+  # A server of its own for each locale: a new one under the old name could
+  # meet the old one still shutting down ("server exited unexpectedly").
   t kill-server >/dev/null 2>&1
+  SOCKET="$WORK/tmux-$locale"
   mkdir -p "$WORK/dialogue-$locale"
   t new-session -d -x 80 -y 25 -c "$WORK/dialogue-$locale" \
     "LOCPATH='$LOCPATH' LC_ALL=$locale '$BIN'; exec sleep 600" || fail "tmux did not start"

@@ -41,12 +41,15 @@ fake fixture "$committed"
 
 TMP=$WORK/tmp
 mkdir -p "$TMP" "$PIDS" "$WORK/empty"
-alive_now() { [[ -r /proc/$1/stat && $(cut -d' ' -f3 "/proc/$1/stat") != Z ]]; }
-# A process killed a moment ago may still be on its way out: alive if it
-# has not ended within 2 s.
+# A process still running two seconds after it was killed: a SIGKILL to a
+# grandchild takes effect when it is next scheduled, not when antcalc ends.
+# An empty pid (a fake killed before it wrote it) names none.
 alive() {
-  for _ in $(seq 100); do alive_now "$1" || return 1; sleep 0.02; done
-  return 0
+  [[ -n $1 ]] || return 1
+  for _ in $(seq 100); do
+    [[ -r /proc/$1/stat && $(cut -d' ' -f3 "/proc/$1/stat") != Z ]] || return 1
+    sleep 0.02
+  done
 }
 # No process the fake started is left, and antcalc's folder is gone.
 expect_clean() {
@@ -336,6 +339,10 @@ else
     env TMPDIR="$TMP" LOCPATH="$LOCALES" LC_ALL=de_DE.UTF-8 "$BIN" yagi 145 10 --simulate >"$WORK/live.de" 2>&1
     cmp -s "$WORK/live.de" "$WORK/live.utf8" || fail "live, de_DE.UTF-8: $(diff "$WORK/live.de" "$WORK/live.utf8")"
   fi
+  # The tuned report under C spells its signs out (±3 %, SWR ≤ 1.5).
+  TMPDIR=$TMP LC_ALL=C "$BIN" yagi 145 10 --tune >"$WORK/tune.c" 2>&1 || fail "live --tune: status $?"
+  grep -q "in +/-3 %" "$WORK/tune.c" || fail "live --tune under C: $(grep -i "gewinn in" "$WORK/tune.c")"
+  grep -qF "?" "$WORK/tune.c" && fail "live --tune under C: $(grep -F "?" "$WORK/tune.c")"
   [[ -z $(ls -A "$TMP") ]] || fail "live: left in TMPDIR: $(ls -A "$TMP")"
 fi
 echo "ok"

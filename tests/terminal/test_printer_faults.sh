@@ -4,10 +4,9 @@
 BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
 set -u
 WORK=$(mktemp -d)
-# Each run has a server of its own: a new one on the socket of a server
-# still going away may fail to start.
-RUNS=0
+# The servers' sockets live in $WORK, so that none is left behind.
 SOCKET="$WORK/tmux-0"
+RUNS=0
 t() { tmux -S "$SOCKET" -f /dev/null "$@"; }
 READER=""
 trap '[[ -n $READER ]] && kill $READER 2>/dev/null; t kill-server >/dev/null 2>&1; rm -rf "$WORK"' EXIT
@@ -32,6 +31,8 @@ wait_for() { shows "$1" || fail "the pane never showed: $1"; }
 # Starts antcalc in $WORK/run after `prefix` (e.g. a ulimit), keeping the
 # terminal settings before and after and the exit status.
 start() { # prefix
+  # A server of its own for each run: a new one under the old name could
+  # meet the old one still shutting down ("server exited unexpectedly").
   t kill-server >/dev/null 2>&1
   RUNS=$((RUNS + 1))
   SOCKET="$WORK/tmux-$RUNS"

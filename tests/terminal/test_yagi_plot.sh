@@ -4,6 +4,7 @@
 # file is written.
 BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
 set -u
+export LC_ALL=C.UTF-8  # the messages in UTF-8, whatever LANG says
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }

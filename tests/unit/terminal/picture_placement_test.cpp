@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace antcalc {
@@ -18,6 +19,11 @@ struct PlacementCase {
   int width, height, column, row;
   bool displayMode;
 };
+
+// Names the case in the test list and in failures.
+void PrintTo(const PlacementCase& placementCase, std::ostream* out) {
+  *out << placementCase.name;
+}
 
 // clang-format off
 const PlacementCase kCases[] = {

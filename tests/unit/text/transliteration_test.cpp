@@ -14,11 +14,14 @@ TEST(Transliteration, LatinKeepsItsOwnLettersAndSpellsTheRest) {
     const char* ascii;
   } cases[] = {
       {"Yagi für 145 MHz", "Yagi f\xfcr 145 MHz", "Yagi fuer 145 MHz"},
-      {"Größe ±0.5 °, 3 × 4",
+      {"Größe ±0.5°, 3 × 4",
        "Gr\xf6\xdf"
        "e \xb1"
-       "0.5 \xb0, 3 \xd7 4",
-       "Groesse ?0.5 ?, 3 x 4"},
+       "0.5\xb0, 3 \xd7 4",
+       "Groesse +/-0.5 Grad, 3 x 4"},
+      // The signs of the Yagi's report and the plot sheet.
+      {"SWR ≤ 1.5, R ≥ 50 Ω, 30°", "SWR <= 1.5, R >= 50 Ohm, 30\xb0",
+       "SWR <= 1.5, R >= 50 Ohm, 30 Grad"},
       {"„…“ λ/20", "\"...\" lambda/20", "\"...\" lambda/20"},
       // ½ and € are not the same byte in ISO-8859-1 and -15.
       {"½ €", "? ?", "? ?"},
