@@ -8,6 +8,7 @@
 
 #include "app/message_text.h"
 #include "app/output_file.h"
+#include "text/file_suffix.h"
 
 namespace antcalc {
 
@@ -39,15 +40,6 @@ const OutputFormats* FormatsOf(std::string_view option) {
   return nullptr;
 }
 
-bool EndsWithCaseless(const std::string& text, std::string_view ending) {
-  if (text.size() < ending.size()) return false;
-  for (std::size_t i = 0; i < ending.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[text.size() - ending.size() + i])) !=
-        ending[i])
-      return false;
-  return true;
-}
-
 // ".png, .svg oder .pdf"
 std::string SuffixList(const std::vector<std::string_view>& suffixes) {
   std::string list;
@@ -64,7 +56,7 @@ bool CheckSuffix(const NamedOutput& output) {
   if (formats == nullptr) return true;
   if (output.path == "-" && formats->terminal) return true;
   for (std::string_view suffix : formats->suffixes)
-    if (EndsWithCaseless(output.path, suffix)) return true;
+    if (HasSuffix(output.path, suffix)) return true;
   if (output.path != "-" && formats->suffixes.size() == 1 && IsWrittenInto(output.path))
     return true;
   PrintErrorLine(

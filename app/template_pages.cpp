@@ -5,16 +5,12 @@
 #include <cmath>
 #include <vector>
 
+#include "text/file_suffix.h"
+
 namespace antcalc {
 
 TemplateFormat TemplateFormatOf(const std::string& path) {
-  const auto lower = [](char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  };
-  const bool svg = path.size() >= 4 && lower(path[path.size() - 4]) == '.' &&
-                   lower(path[path.size() - 3]) == 's' && lower(path[path.size() - 2]) == 'v' &&
-                   lower(path[path.size() - 1]) == 'g';
-  return svg ? TemplateFormat::Svg : TemplateFormat::Pdf;
+  return HasSuffix(path, ".svg") ? TemplateFormat::Svg : TemplateFormat::Pdf;
 }
 
 void DrawText(cairo_t* cr, double x, double y, double sizePt, const std::string& text) {

@@ -237,20 +237,6 @@ void DrawPolar(Sheet& sheet, const Place& place, const YagiCurves& curves, bool 
   }
 }
 
-// A step of 1, 2 or 5 times a power of ten that cuts `span` into about
-// `parts` parts.
-double NiceStep(double span, int parts) {
-  const double rough = span / parts;
-  const double power = std::pow(10, std::floor(std::log10(rough)));
-  for (const double factor : {1.0, 2.0, 5.0})
-    if (rough <= factor * power * 1.0001) return factor * power;
-  return 10 * power;
-}
-
-int DecimalsOf(double step) {
-  return step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
-}
-
 struct Chart {
   double (*value)(const SweepPoint&);
   double leastSpan, floor, ceiling;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/cairo_library.h"
+#include "text/file_suffix.h"
 #include "text/number_text.h"
 
 namespace antcalc {
@@ -140,20 +141,6 @@ void DrawPolar(cairo_t* cr, double cx, double cy, double radius, const YagiCurve
        Align::Centre);
 }
 
-// A step of 1, 2 or 5 times a power of ten that cuts `span` into about
-// `parts` parts.
-double NiceStep(double span, int parts) {
-  const double rough = span / parts;
-  const double power = std::pow(10, std::floor(std::log10(rough)));
-  for (const double factor : {1.0, 2.0, 5.0})
-    if (rough <= factor * power * 1.0001) return factor * power;
-  return 10 * power;
-}
-
-int DecimalsOf(double step) {
-  return step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
-}
-
 struct Box {
   double left, top, width, height;
 };
@@ -259,16 +246,21 @@ void DrawSheet(cairo_t* cr, const YagiCurves& curves, const std::string& title) 
       "SWR an 50 Ω", true);
 }
 
-bool EndsWith(const std::string& text, const std::string& ending) {
-  if (text.size() < ending.size()) return false;
-  for (std::size_t i = 0; i < ending.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[text.size() - ending.size() + i])) !=
-        ending[i])
-      return false;
-  return true;
+}  // namespace
+
+// A step of 1, 2 or 5 times a power of ten that cuts `span` into about
+// `parts` parts.
+double NiceStep(double span, int parts) {
+  const double rough = span / parts;
+  const double power = std::pow(10, std::floor(std::log10(rough)));
+  for (const double factor : {1.0, 2.0, 5.0})
+    if (rough <= factor * power * 1.0001) return factor * power;
+  return 10 * power;
 }
 
-}  // namespace
+int DecimalsOf(double step) {
+  return step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+}
 
 std::vector<std::string> YagiPlotFigures(const YagiCurves& curves) {
   const SweepPoint& centre = curves.sweep[curves.sweep.size() / 2];
@@ -283,9 +275,9 @@ std::vector<std::string> YagiPlotFigures(const YagiCurves& curves) {
 }
 
 std::optional<PlotFormat> PlotFormatOf(const std::string& path) {
-  if (EndsWith(path, ".png")) return PlotFormat::Png;
-  if (EndsWith(path, ".svg")) return PlotFormat::Svg;
-  if (EndsWith(path, ".pdf")) return PlotFormat::Pdf;
+  if (HasSuffix(path, ".png")) return PlotFormat::Png;
+  if (HasSuffix(path, ".svg")) return PlotFormat::Svg;
+  if (HasSuffix(path, ".pdf")) return PlotFormat::Pdf;
   return std::nullopt;
 }
 

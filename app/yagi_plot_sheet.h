@@ -25,6 +25,11 @@ std::optional<PlotFormat> PlotFormatOf(const std::string& path);
 std::optional<std::string> DrawYagiPlot(const YagiCurves& curves, const std::string& title,
                                         PlotFormat format);
 
+// An axis's step: 1, 2 or 5 times a power of ten that cuts `span` into
+// about `parts` parts; and the decimals its figures need.
+double NiceStep(double span, int parts);
+int DecimalsOf(double step);
+
 // The figures under the title at the centre frequency: where they are from,
 // then each figure by itself ("Gewinn 13.20 dBi", ...), for a line that
 // joins them or rows that wrap between them.
