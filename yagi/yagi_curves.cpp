@@ -154,8 +154,9 @@ CurvesReading ReadCurves(const std::vector<NecFrequencyResult>& results) {
     const NecOutputFault feed = NecFeedFault(r.frequencyMhz, r.resistance, r.reactance);
     if (feed != NecOutputFault::None) return fault(feed);
     for (const NecDirection& d : r.directions)
-      if (NecFiguresFault({d.thetaDeg, d.phiDeg, d.totalGainDbi}) != NecOutputFault::None)
-        return fault(NecOutputFault::NotFinite);
+      if (const NecOutputFault gain = NecGainFault(d.thetaDeg, d.phiDeg, d.totalGainDbi);
+          gain != NecOutputFault::None)
+        return fault(gain);
   }
   YagiCurves curves;
   for (const NecFrequencyResult& r : results) {

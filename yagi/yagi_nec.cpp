@@ -140,18 +140,32 @@ NecOutputFault NecFiguresFault(std::initializer_list<double> figures) {
   return NecOutputFault::None;
 }
 
+namespace {
+
+constexpr double kMostOhms = 1e6, kMostGainDbi = 100;
+
+}  // namespace
+
 NecOutputFault NecFeedFault(double frequencyMhz, double resistance, double reactance) {
   const NecOutputFault fault = NecFiguresFault({frequencyMhz, resistance, reactance});
   if (fault != NecOutputFault::None) return fault;
-  return resistance > 0 ? NecOutputFault::None : NecOutputFault::NotPositive;
+  const bool possible =
+      resistance > 0 && resistance <= kMostOhms && std::abs(reactance) <= kMostOhms;
+  return possible ? NecOutputFault::None : NecOutputFault::Impossible;
+}
+
+NecOutputFault NecGainFault(double thetaDeg, double phiDeg, double totalDbi) {
+  const NecOutputFault fault = NecFiguresFault({thetaDeg, phiDeg, totalDbi});
+  if (fault != NecOutputFault::None) return fault;
+  return totalDbi <= kMostGainDbi ? NecOutputFault::None : NecOutputFault::Impossible;
 }
 
 std::string NecOutputFaultReason(NecOutputFault fault) {
   switch (fault) {
     case NecOutputFault::NotFinite:
       return "(Werte nicht endlich)";
-    case NecOutputFault::NotPositive:
-      return "(Widerstand nicht positiv)";
+    case NecOutputFault::Impossible:
+      return "(Werte unmöglich)";
     default:
       return "(Ausgabe unvollständig)";
   }
@@ -256,8 +270,9 @@ std::vector<NecPoint> ParseNecOutput(const std::string& output, std::string_view
       // THETA PHI VERT HOR TOTAL (dB) ...
       double theta = 0, phi = 0, vertical = 0, horizontal = 0, total = 0;
       if (ReadNecNumbers(line, {&theta, &phi, &vertical, &horizontal, &total}, 0)) {
-        if (NecFiguresFault({theta, phi, total}) != NecOutputFault::None)
-          note(NecOutputFault::NotFinite);
+        const NecOutputFault gain = NecGainFault(theta, phi, total);
+        if (gain != NecOutputFault::None)
+          note(gain);
         else
           AddNecDirection(readings.back().gains, theta, phi, total);
       }

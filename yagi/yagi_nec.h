@@ -67,19 +67,22 @@ std::vector<NecPoint> ReadNecOutput(const std::string& output, std::string_view 
 // rule: a figure that is missing (the output cut short, or not nec2c's) or
 // that is not a finite number (nec2c prints NAN or INF where its solution
 // broke down) makes the whole output a fault, never a number. So does a
-// feed resistance that is not positive: no passive antenna has one, and
-// it leaves the SWR without a value.
-enum class NecOutputFault { None, Incomplete, NotFinite, NotPositive };
+// figure no antenna of these decks can have, which only a broken solution
+// gives: a feed resistance that is not positive (it leaves the SWR without
+// a value), an impedance beyond a megohm, a gain above 100 dBi.
+enum class NecOutputFault { None, Incomplete, NotFinite, Impossible };
 
 // NotFinite where one of `figures` is not a finite number, else None.
 NecOutputFault NecFiguresFault(std::initializer_list<double> figures);
 
-// The feed point's figures at one frequency: NotFinite, NotPositive or None.
+// The feed point's figures at one frequency, and the gain of one
+// direction: NotFinite, Impossible or None.
 NecOutputFault NecFeedFault(double frequencyMhz, double resistance, double reactance);
+NecOutputFault NecGainFault(double thetaDeg, double phiDeg, double totalDbi);
 
 // A fault's reason as the one line that reports it ends:
 // "(Ausgabe unvollständig)", "(Werte nicht endlich)",
-// "(Widerstand nicht positiv)".
+// "(Werte unmöglich)".
 std::string NecOutputFaultReason(NecOutputFault fault);
 
 // The number after "FREQUENCY :" (or "FREQUENCY=") in a line of nec2c's

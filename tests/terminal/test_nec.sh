@@ -161,7 +161,7 @@ FAKE_FAULT=none simulate from_deck
 [[ $status == 0 ]] || fail "the stand-in for nec2c is not read: '$(cat "$WORK/err")'"
 expect_clean from_deck
 for case in impedance:"Werte nicht endlich" gain:"Werte nicht endlich" infinite:"Werte nicht endlich" \
-  frequency:"Werte nicht endlich" all:"Werte nicht endlich" negative:"Widerstand nicht positiv" \
+  frequency:"Werte nicht endlich" all:"Werte nicht endlich" negative:"Werte unmöglich" huge-gain:"Werte unmöglich" \
   no-feed:"Ausgabe unvollständig" \
   no-pattern:"Ausgabe unvollständig"; do
   fault=${case%%:*}

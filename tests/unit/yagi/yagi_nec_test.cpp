@@ -218,9 +218,15 @@ TEST(ReadNecSweep, RefusesAMissingOrNonFiniteFigure) {
        NecOutputFault::NotFinite},
       {"frequency NAN", Spoilt(output, "FREQUENCY :", 4, 0, 2, "NAN"), NecOutputFault::NotFinite},
       {"resistance negative", Spoilt(output, "ANTENNA INPUT", 7, 3, 6, "-2.4100E+01"),
-       NecOutputFault::NotPositive},
+       NecOutputFault::Impossible},
       {"resistance zero", Spoilt(output, "ANTENNA INPUT", 8, 3, 6, "0.0000E+00"),
-       NecOutputFault::NotPositive},
+       NecOutputFault::Impossible},
+      {"resistance 1e300", Spoilt(output, "ANTENNA INPUT", 9, 3, 6, "1.0000E+300"),
+       NecOutputFault::Impossible},
+      {"reactance -2e6", Spoilt(output, "ANTENNA INPUT", 10, 3, 7, "-2.0000E+06"),
+       NecOutputFault::Impossible},
+      {"forward gain 1e300", Spoilt(output, "RADIATION PATTERNS", 11, 5, 4, "1.0E+300"),
+       NecOutputFault::Impossible},
   };
   for (const Case& c : cases) {
     const NecSweep sweep = ReadNecSweep(c.output, deck);
