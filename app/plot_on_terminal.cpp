@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,13 @@ int ShowYagiPlotOnTerminal(const YagiCurves& curves, const std::string& title) {
   if (!outcome.shown) {
     PrintErrorLine("das Blatt ließ sich im Terminal nicht zeigen");
     return 1;
+  }
+  if (outcome.unknownTerminal) {
+    const char* term = std::getenv("TERM");
+    if (term == nullptr || *term == '\0')
+      PrintErrorLine("Hinweis: TERM ist nicht gesetzt – das Blatt nur als Text");
+    else
+      PrintErrorLine("Hinweis: TERM „", term, "“ ist unbekannt – das Blatt nur als Text");
   }
   if (outcome.cellsForSmallWindow)
     PrintErrorLine("Hinweis: als Bild ab " + std::to_string(sheet.leastPixelWidth) +

@@ -12,17 +12,12 @@
 #include "graphics/png_image.h"
 #include "terminal/held_terminal.h"
 #include "terminal/inline_image.h"
-#include "terminal/ncurses_wide.h"
 #include "terminal/picture_encoding.h"
 #include "terminal/terminal_colors.h"
+#include "terminal/terminal_description.h"
 #include "terminal/terminal_kind.h"
 #include "text/transliteration.h"
 #include "text/utf8.h"
-
-#include <term.h>
-// terminfo's names for its numbers, not wanted as macros here.
-#undef columns
-#undef lines
 
 namespace antcalc {
 
@@ -90,17 +85,6 @@ CellPixels CellOf(const WindowSize& window, const TerminalGraphics& graphics) {
   return kUsualCell;
 }
 
-// The terminal's colours from its description, as the dialogue's grid
-// counts them, so that both draw cells alike.
-int ColorCount() {
-  int error = 0;
-  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return 0;
-  const int colors = tigetnum("colors");
-  del_curterm(cur_term);
-  cur_term = nullptr;
-  return ColorCountOf(colors);
-}
-
 void AppendColor(std::string& sgr, int color, int colorCount, bool background) {
   if (color < 0) return;
   if (colorCount >= kDirectColors) {
@@ -144,24 +128,32 @@ constexpr int kRowsForPrompt = 2;
 
 // The cells as lines of output, each cut at the terminal's width and
 // ending in plain colours, so that a scrolled line takes none of them.
-std::string CellLines(const CellRows& cells, int colorCount, int columns, bool utf8) {
+// Without `attributes` they are the characters alone, without the blanks
+// at their ends.
+std::string CellLines(const CellRows& cells, int colorCount, int columns, bool attributes,
+                      bool utf8) {
   std::string out = "\r";
   for (const auto& row : cells) {
-    const int shown = std::min(columns, static_cast<int>(row.size()));
+    int shown = std::min(columns, static_cast<int>(row.size()));
+    if (!attributes)
+      while (shown > 0 && row[static_cast<std::size_t>(shown - 1)].character == U' ') --shown;
     std::string last;
     for (int column = 0; column < shown; ++column) {
       const PictureCell& cell = row[static_cast<std::size_t>(column)];
-      const std::string sgr = Sgr(
-          RenditionForColors(cell.foreground, cell.background, colorCount, cell.character == U' '),
-          colorCount);
-      if (sgr != last) out += sgr;
-      last = sgr;
+      if (attributes) {
+        const std::string sgr = Sgr(RenditionForColors(cell.foreground, cell.background, colorCount,
+                                                       cell.character == U' '),
+                                    colorCount);
+        if (sgr != last) out += sgr;
+        last = sgr;
+      }
       if (utf8)
         AppendUtf8(out, cell.character);
       else
         out += AsciiOf(cell.character);
     }
-    out += "\x1b[0m\r\n";
+    if (attributes) out += "\x1b[0m";
+    out += "\r\n";
   }
   return out;
 }
@@ -191,9 +183,14 @@ std::string EncodeImage(const PictureForOutput& picture, PictureProtocol protoco
 
 PictureOutcome ShowPictureBelowOutput(const PictureForOutput& picture, bool utf8) {
   PictureOutcome outcome;
+  const TerminalDescription description = ReadTerminalDescription();
+  outcome.unknownTerminal = !description.found;
   HeldTerminal terminal;
   const WindowSize window = MeasureWindow();
-  const TerminalGraphics graphics = terminal.Held() ? Probe(terminal) : TerminalGraphics{};
+  // Only a terminal that reads CSI sequences is asked: any other would show
+  // the queries as text.
+  const TerminalGraphics graphics =
+      terminal.Held() && description.csiCursor ? Probe(terminal) : TerminalGraphics{};
   if (terminal.Signal() != 0) {
     outcome.signal = terminal.Signal();
     return outcome;
@@ -218,11 +215,15 @@ PictureOutcome ShowPictureBelowOutput(const PictureForOutput& picture, bool utf8
     outcome.cellsForSmallWindow = layout.rows > 0 && !legible;
   }
   if (out.empty()) {
-    const int colorCount = ColorCount();
+    // The colours as the dialogue's grid counts them, so that both draw
+    // cells alike; none where the terminal has no attributes by SGR.
+    const bool attributes = description.csiAttributes;
+    const int colorCount = attributes ? description.colorCount : 0;
+    const int columns = window.columns - (description.wrapsAtLastColumn ? 1 : 0);
     const CellRows cells =
-        picture.cells(window.columns, window.rows - kRowsForPrompt, colorCount, !IsLinuxConsole());
+        picture.cells(columns, window.rows - kRowsForPrompt, colorCount, !IsLinuxConsole());
     if (cells.empty()) return outcome;
-    out = CellLines(cells, colorCount, window.columns, utf8);
+    out = CellLines(cells, colorCount, columns, attributes, utf8);
   }
   std::fflush(stdout);
   const bool written = terminal.Held() ? terminal.Write(out)
@@ -230,8 +231,10 @@ PictureOutcome ShowPictureBelowOutput(const PictureForOutput& picture, bool utf8
                                              static_cast<ssize_t>(out.size());
   if (!written && terminal.Signal() != 0) {
     // Cut off inside the image: its string ended, plain colours, a fresh
-    // line, so that the terminal shows text again.
-    const std::string ending = "\x1b\\\x1b[0m\r\n";
+    // line, so that the terminal shows text again; only the fresh line
+    // where the terminal reads no escape sequences.
+    const std::string ending =
+        description.csiCursor || description.csiAttributes ? "\x1b\\\x1b[0m\r\n" : "\r\n";
     [[maybe_unused]] const ssize_t n = write(STDOUT_FILENO, ending.data(), ending.size());
     outcome.signal = terminal.Signal();
     return outcome;

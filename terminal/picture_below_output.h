@@ -3,7 +3,9 @@
 // what it shows (kitty graphics, iTerm2 inline images, sixel), the picture
 // drawn at the terminal's size in pixels and sent as an image that scrolls
 // with the output, else drawn in text cells laid out for the window, with
-// plain escape sequences. The cursor is left on a fresh
+// plain escape sequences. A terminal whose description reads no escape
+// sequences (dumb, a VT52, an unknown TERM) is not asked and gets the cells
+// as plain characters. The cursor is left on a fresh
 // line below it; the terminal's modes are given back as they were.
 #pragma once
 
@@ -41,6 +43,9 @@ struct PictureOutcome {
   // The terminal shows pixels, but its window gave the image too few of
   // them for its smallest text: it was drawn in the cells instead.
   bool cellsForSmallWindow = false;
+  // TERM is unset or names no description: the terminal was not asked, and
+  // the cells are plain text.
+  bool unknownTerminal = false;
 };
 
 // `utf8`: the locale's character set is UTF-8 (else the cells are ASCII).

@@ -172,6 +172,41 @@ std::string ScreenText(const harness::TerminalModel& screen) {
   return text;
 }
 
+// A terminal whose description neither places the cursor nor has
+// attributes by escape sequences (dumb, a VT52) is sent none: no query,
+// no colour, no bold, only the sheet's characters; nor is one whose TERM
+// is unknown or unset, which a line names.
+TEST(PlotOnTerminal, ATerminalWithoutEscapeSequencesGetsTheSheetAsPlainText) {
+  if (!Nec2cInstalled()) GTEST_SKIP() << "SKIP: nec2c is not installed";
+  const struct {
+    const char* environment;
+    const char* notice;  // nullptr: none
+  } cases[] = {
+      {"TERM=dumb; export TERM\n", nullptr},
+      {"TERM=vt52; export TERM\n", nullptr},
+      {"TERM=nonesuch; export TERM\n", "TERM „nonesuch“ ist unbekannt – das Blatt nur als Text"},
+      {"unset TERM\n", "TERM ist nicht gesetzt – das Blatt nur als Text"},
+  };
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.environment);
+    const PlotRun run = PlotOn(harness::SilentTerminal(), given.environment);
+    const std::string& out = run.terminal.output;
+    const std::size_t escape = out.find('\x1b');
+    EXPECT_EQ(escape, std::string::npos)
+        << "an escape sequence: " << out.substr(escape == std::string::npos ? 0 : escape, 40);
+    const std::string text = ScreenText(run.terminal.screen);
+    EXPECT_TRUE(std::regex_search(text, std::regex("10-Element-Yagi für 145 MHz"))) << text;
+    EXPECT_TRUE(std::regex_search(text, std::regex("Gewinn [0-9.]+ dBi,"))) << text;
+    EXPECT_TRUE(std::regex_search(text, std::regex("SWR [0-9]+[.][0-9]{2}"))) << text;
+    EXPECT_TRUE(harness::ScreenShows(run.terminal.screen, "H-Ebene"));
+    EXPECT_GT(harness::BrailleCells(run.terminal.screen), 100);
+    if (given.notice != nullptr) {
+      EXPECT_TRUE(harness::ScreenShows(run.terminal.screen, given.notice)) << text;
+    }
+    ExpectGivenBack(run);
+  }
+}
+
 bool IsBraille(char32_t c) {
   return c >= 0x2800 && c <= 0x28FF;
 }
