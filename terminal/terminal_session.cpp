@@ -160,12 +160,11 @@ const char* TermName() {
 void RequireTermName() {
   if (*TermName() == '\0')
     throw TerminalUnavailable(
-        "TERM ist nicht gesetzt – bitte den Terminaltyp angeben, z.B. "
-        "TERM=xterm-256color.");
+        "TERM ist nicht gesetzt (Terminaltyp angeben, z.B. TERM=xterm-256color).");
 }
 
 const char* const kCannotPlaceCursor =
-    "dieses Terminal kann den Cursor nicht setzen (TERM prüfen, z.B. xterm-256color).";
+    "dieses Terminal kann den Cursor nicht setzen (TERM prüfen).";
 
 // Why ncurses refused the terminal: not in the terminal database, or known
 // and unable to place the cursor.

@@ -28,11 +28,14 @@ t send-keys C-c
 [[ $(row 12) == *"Gib bitte die Ziffer ein : 7^C"* ]] || fail "no ^C at the cursor: '$(row 12)'"
 
 # Before the screen: an unset TERM is named, an unknown one in the locale's
-# characters; nothing else is printed first.
-out=$(script -qc "env -u TERM '$BIN'" /dev/null </dev/null | tr -d '\r')
-[[ $out == "antcalc: TERM ist nicht gesetzt"* ]] || fail "unset TERM: '$out'"
-out=$(script -qc "env TERM=dumb '$BIN'" /dev/null </dev/null | tr -d '\r')
-[[ $out == "antcalc: dieses Terminal kann den Cursor nicht setzen"* ]] || fail "TERM=dumb: '$out'"
+# characters; nothing else is printed first, and each line is whole within
+# 80 columns.
+out=$(script -qc "env -u TERM LC_ALL=C.UTF-8 '$BIN'" /dev/null </dev/null | tr -d '\r')
+[[ $out == "antcalc: TERM ist nicht gesetzt (Terminaltyp angeben, z.B. TERM=xterm-256color)." ]] ||
+  fail "unset TERM: '$out'"
+out=$(script -qc "env TERM=dumb LC_ALL=C.UTF-8 '$BIN'" /dev/null </dev/null | tr -d '\r')
+[[ $out == "antcalc: dieses Terminal kann den Cursor nicht setzen (TERM prüfen)." ]] ||
+  fail "TERM=dumb: '$out'"
 out=$(script -qc "env LC_ALL=C TERM=nonesuch '$BIN'" /dev/null </dev/null | tr -d '\r')
 [[ $out == 'antcalc: das Terminal "nonesuch" ist unbekannt (TERM pruefen).' ]] ||
   fail "ASCII locale: '$out'"
