@@ -4,6 +4,7 @@
 # allow (a 999 m dish at its lowest frequency, three gores); the nec2c
 # rows use nec2c where it is installed, else the stand-in that writes its
 # layout for any deck.
+# shellcheck disable=SC2016  # the stand-in's arguments are expanded when it runs
 BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
 FIXTURES=$(realpath "$(dirname "$0")/../fixtures")
 set -u
