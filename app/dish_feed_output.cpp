@@ -104,7 +104,7 @@ void PrintFeedText(const ParabolaData& data, const FeedRequest& request, const D
         FormatDecimals(feed.wavelengthMm, 2) + " mm):\n");
   Print("Fehler höchstens " + FormatDecimals(feed.rmsMmFor05Db, 2) +
         " mm rms für 0.5 dB Verlust, " + FormatDecimals(feed.rmsMmFor1Db, 2) +
-        " mm rms für 1 dB;\nλ/16 = " + FormatDecimals(feed.rmsMmLambda16, 2) + " mm rms kostet " +
+        " mm für 1 dB;\nλ/16 = " + FormatDecimals(feed.rmsMmLambda16, 2) + " mm rms kostet " +
         FormatDecimals(-feed.lambda16LossDb, 2) + " dB (Ruze).\n");
   Print("Maschenweite eines Gitters höchstens " + FormatDecimals(feed.meshOpeningMaxMm, 2) +
         " mm (λ/10).\n");

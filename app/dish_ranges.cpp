@@ -82,6 +82,12 @@ void WarnDishRanges(const CommandOptions& options, double diameter, double focal
   else if (feed.bestExponent >= kFeedExponentGridEnd)
     warn("der beste Strahler läge über n = " + Short(kFeedExponentGridEnd) +
          ", jenseits der Suche");
+  // At -30 dB the rim gets a thousandth of the centre's power density: the
+  // outer rings hardly count, the dish works as a smaller one, and its
+  // efficiency and gain are those of a feed that does not suit it.
+  if (feed.edgeTaperDb && *feed.edgeTaperDb < kDeepestEdgeTaperDb)
+    warn("Randabfall unter " + Short(kDeepestEdgeTaperDb) +
+         " dB: der Spiegel ist kaum ausgeleuchtet");
   if (options.feedDiameterMm && *options.feedDiameterMm > diameter * 250)
     warn("--feed-diameter über D/4: Abschattung nur grob gerechnet");
   const double sixteenthMm = WavelengthMm(frequency) / 16;

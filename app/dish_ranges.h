@@ -21,6 +21,8 @@ inline constexpr double kLeastFocalRatio = 0.1, kMostFocalRatio = 3;
 // Up to this f/D the rim lies on or behind the focal plane: no cos^n feed
 // reaches it.
 inline constexpr double kDeepFocalRatio = 0.25;
+// Below this edge taper (feed and path together) the rim is hardly lit.
+inline constexpr double kDeepestEdgeTaperDb = -30;
 // The depth table's tenth of a millimetre stays below half of lambda / 16.
 inline constexpr double kHighestDishMhz = 100000;
 

@@ -35,7 +35,7 @@ void PrintGoreText(const ParabolaData& data, const GoreRequest& request) {
              : "; für λ/16 wären mehr als " + std::to_string(kMostGores) + " nötig") +
         ".\n");
   Print("Der flache Rand steht " + FormatDecimals(10 * GoreEdgeErrorCm(data, request.count), 1) +
-        " mm neben der Fläche, erlaubt sind λ/16 = " +
+        " mm neben der Fläche,\nerlaubt sind λ/16 = " +
         FormatDecimals(10 * WavelengthCm(data) / 16, 1) + " mm.\n");
   if (request.holeDiameterMm > 0) {
     const double radius = request.holeDiameterMm / 20;

@@ -203,56 +203,78 @@ int RunYagiCommand(const std::vector<std::string>& args) {
     }
     cutList = MakeCutList(data, tuned);
   }
-  // The files first: a table on standard output then says they were written.
-  if (!WriteDiagramFiles(options.png, options.svg,
-                         [&] { RenderYagiDiagram(data, KeyPrompt::Omitted); }))
-    return 1;
   // One antenna for everything printed and written: with --tune the tuned,
   // matched one, else the design.
   const YagiAntenna antenna = options.tune ? YagiAntenna::Tuned : YagiAntenna::Design;
   const std::string deck = YagiNecDeck(data, diameterMm);
   const std::string& finalDeck = options.tune ? tuning.result.deck : deck;
-  if (!options.nec.empty() && !WriteOutputFile(options.nec, finalDeck)) return 1;
   const std::string title =
       YagiPlotTitle(data, diameterMm) +
       (options.tune ? ", mit NEC-2 abgestimmt und angepasst" : ", Entwurf nach den Regeln");
+  // Every run of nec2c before any file, so that a run that fails leaves no
+  // file written: the tuning above, the curves, the simulation.
   std::optional<YagiCurves> curvesKept;
-  if (curves && WriteYagiCurves(finalDeck, data.Frequency, title, curvesFiles,
-                                options.necTimeoutSeconds, curvesKept) != 0)
-    return 1;
+  if (curves) {
+    curvesKept = ComputeYagiCurves(finalDeck, data.Frequency, options.necTimeoutSeconds);
+    if (!curvesKept) return 1;
+  }
+  const auto printTables = [&] {
+    if (options.json) {
+      std::string members = options.tune ? TuningJson(tuningRequest, tuning.result) : "";
+      if (options.cutList)
+        members += (members.empty() ? "" : ",\n") + CutListJsonMember(cutList, diameterMm, antenna);
+      PrintJson(data, members);
+    } else if (options.csv) {
+      // One table per CSV: the cut list's in place of the design's.
+      if (options.cutList)
+        PrintCutListCsv(cutList);
+      else
+        PrintCsv(data);
+    } else {
+      PrintText(data);
+      if (options.tune) Print(TuningText(tuningRequest, tuning.result));
+      if (options.cutList) PrintCutListText(cutList, diameterMm, antenna);
+    }
+  };
+  // The simulation's figures stand below the tables, which show while it
+  // runs; the antenna simulated is the one printed and written.
+  std::optional<YagiSimulation> simulation;
+  if (options.simulate) {
+    printTables();
+    simulation = SimulateYagi(finalDeck, options.necTimeoutSeconds);
+    if (!simulation) return 1;
+  }
+  // All that is drawn before the first file is written.
+  std::optional<YagiCurvesBytes> curvesBytes;
+  if (curvesKept) {
+    curvesBytes = MakeYagiCurvesFiles(*curvesKept, title, curvesFiles);
+    if (!curvesBytes) return 1;
+  }
+  std::optional<std::string> boomBytes;
   if (drawsBoom) {
-    const std::optional<std::string> bytes =
+    boomBytes =
         DrawBoomTemplate(data, cutList, diameterMm, paper, TemplateFormatOf(options.boomTemplate));
-    if (!bytes) {
+    if (!boomBytes) {
       PrintErrorLine("cairo hat die Schablone „", options.boomTemplate, "“ nicht gezeichnet",
                      CutAt::Front);
       return 1;
     }
-    if (!WriteOutputFile(options.boomTemplate, *bytes)) return 1;
   }
-  if (options.json) {
-    std::string members = options.tune ? TuningJson(tuningRequest, tuning.result) : "";
-    if (options.cutList)
-      members += (members.empty() ? "" : ",\n") + CutListJsonMember(cutList, diameterMm, antenna);
-    PrintJson(data, members);
-  } else if (options.csv) {
-    // One table per CSV: the cut list's in place of the design's.
-    if (options.cutList)
-      PrintCutListCsv(cutList);
-    else
-      PrintCsv(data);
-  } else {
-    PrintText(data);
-    if (options.tune) Print(TuningText(tuningRequest, tuning.result));
-    if (options.cutList) PrintCutListText(cutList, diameterMm, antenna);
-  }
-  // The antenna printed and written is the one simulated.
-  int status = options.simulate
-                   ? RunYagiSimulation(finalDeck, antenna, diameterMm, options.necTimeoutSeconds)
-                   : 0;
+  // The files, then the tables: a table on standard output then says they
+  // were written (with --simulate the tables stood before nec2c ran).
+  if (!WriteDiagramFiles(options.png, options.svg,
+                         [&] { RenderYagiDiagram(data, KeyPrompt::Omitted); }))
+    return 1;
+  if (!options.nec.empty() && !WriteOutputFile(options.nec, finalDeck)) return 1;
+  if (curvesBytes && WriteYagiCurves(*curvesBytes, curvesFiles) != 0) return 1;
+  if (boomBytes && !WriteOutputFile(options.boomTemplate, *boomBytes)) return 1;
+  if (simulation)
+    PrintYagiSimulation(*simulation, antenna, diameterMm);
+  else
+    printTables();
+  int status = 0;
   // The sheet below everything printed.
-  if (status == 0 && options.plotOnTerminal && curvesKept)
-    status = ShowYagiPlotOnTerminal(*curvesKept, title);
+  if (options.plotOnTerminal && curvesKept) status = ShowYagiPlotOnTerminal(*curvesKept, title);
   return FinishStandardOutput() ? status : 1;
 }
 

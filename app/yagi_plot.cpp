@@ -18,9 +18,8 @@ std::string YagiPlotTitle(const YagiData& data, double elementDiameterMm) {
          " MHz, Elementdurchmesser " + FormatDecimals(elementDiameterMm, decimals) + " mm";
 }
 
-int WriteYagiCurves(const std::string& deck, double centreMhz, const std::string& title,
-                    const YagiCurvesFiles& files, int timeoutSeconds,
-                    std::optional<YagiCurves>& kept) {
+std::optional<YagiCurves> ComputeYagiCurves(const std::string& deck, double centreMhz,
+                                            int timeoutSeconds) {
   // What is printed already shows while nec2c runs.
   std::fflush(stdout);
   const std::string curvesDeck = YagiCurvesDeck(deck, centreMhz);
@@ -28,28 +27,37 @@ int WriteYagiCurves(const std::string& deck, double centreMhz, const std::string
   if (run.signal != 0) EndBySignal(run.signal);
   if (!run.ok) {
     PrintErrorLine(run.failure.before, run.failure.path, run.failure.after, CutAt::Front);
-    return 1;
+    return std::nullopt;
   }
   const CurvesReading reading = ReadCurves(ReadNecResults(run.output, curvesDeck));
-  const std::optional<YagiCurves>& curves = reading.curves;
-  if (!curves) {
+  if (!reading.curves)
     PrintErrorLine("nec2c hat die Kurven nicht berechnet " + NecOutputFaultReason(reading.fault));
-    return 1;
-  }
+  return reading.curves;
+}
+
+std::optional<YagiCurvesBytes> MakeYagiCurvesFiles(const YagiCurves& curves,
+                                                   const std::string& title,
+                                                   const YagiCurvesFiles& files) {
+  YagiCurvesBytes bytes;
   if (!files.plot.empty()) {
     const std::optional<PlotFormat> format = PlotFormatOf(files.plot);
     const std::optional<std::string> sheet =
-        format ? DrawYagiPlot(*curves, title, *format) : std::nullopt;
+        format ? DrawYagiPlot(curves, title, *format) : std::nullopt;
     if (!sheet) {
       PrintErrorLine("cairo hat das Blatt „", files.plot, "“ nicht gezeichnet", CutAt::Front);
-      return 1;
+      return std::nullopt;
     }
-    if (!WriteOutputFile(files.plot, *sheet)) return 1;
+    bytes.plot = *sheet;
   }
-  if (!files.sweepCsv.empty() && !WriteOutputFile(files.sweepCsv, SweepCsv(*curves))) return 1;
-  if (!files.patternCsv.empty() && !WriteOutputFile(files.patternCsv, PatternCsv(*curves)))
-    return 1;
-  kept = curves;
+  if (!files.sweepCsv.empty()) bytes.sweepCsv = SweepCsv(curves);
+  if (!files.patternCsv.empty()) bytes.patternCsv = PatternCsv(curves);
+  return bytes;
+}
+
+int WriteYagiCurves(const YagiCurvesBytes& bytes, const YagiCurvesFiles& files) {
+  if (!files.plot.empty() && !WriteOutputFile(files.plot, bytes.plot)) return 1;
+  if (!files.sweepCsv.empty() && !WriteOutputFile(files.sweepCsv, bytes.sweepCsv)) return 1;
+  if (!files.patternCsv.empty() && !WriteOutputFile(files.patternCsv, bytes.patternCsv)) return 1;
   return 0;
 }
 

@@ -1,6 +1,8 @@
 // The NEC-2 curves of a Yagi as files: nec2c run on a curves deck made from
 // any deck of the antenna (the design's, a tuned one), then the plot sheet
-// and the two CSV files written where their paths are given.
+// and the two CSV files written where their paths are given. Running,
+// drawing and writing are apart, so that nothing is written before every
+// run of nec2c of the command has given its figures.
 #pragma once
 
 #include <optional>
@@ -25,12 +27,21 @@ inline bool WantsCurves(const YagiCurvesFiles& files) {
 std::string YagiPlotTitle(const YagiData& data, double elementDiameterMm);
 
 // Runs nec2c on the curves deck of `deck` around `centreMhz` for at most
-// `timeoutSeconds` and writes the files wanted: 0, or 1 with the line. The
-// curves are kept in `curves` for the sheet shown on the terminal.
-// nec2c, the folder and the paths are checked by the caller beforehand. A
-// signal while nec2c runs ends the program.
-int WriteYagiCurves(const std::string& deck, double centreMhz, const std::string& title,
-                    const YagiCurvesFiles& files, int timeoutSeconds,
-                    std::optional<YagiCurves>& curves);
+// `timeoutSeconds`: the curves, or none with the line. nec2c, the folder
+// and the paths are checked by the caller beforehand. A signal while nec2c
+// runs ends the program.
+std::optional<YagiCurves> ComputeYagiCurves(const std::string& deck, double centreMhz,
+                                            int timeoutSeconds);
+
+// The files wanted, drawn and made but not yet written.
+struct YagiCurvesBytes {
+  std::string plot, sweepCsv, patternCsv;
+};
+// None, with the line, where cairo does not draw the sheet.
+std::optional<YagiCurvesBytes> MakeYagiCurvesFiles(const YagiCurves& curves,
+                                                   const std::string& title,
+                                                   const YagiCurvesFiles& files);
+// Writes the files wanted: 0, or 1 with the line.
+int WriteYagiCurves(const YagiCurvesBytes& bytes, const YagiCurvesFiles& files);
 
 }  // namespace antcalc

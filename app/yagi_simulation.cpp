@@ -13,8 +13,7 @@
 
 namespace antcalc {
 
-int RunYagiSimulation(const std::string& deck, YagiAntenna antenna, double elementDiameterMm,
-                      int timeoutSeconds) {
+std::optional<YagiSimulation> SimulateYagi(const std::string& deck, int timeoutSeconds) {
   // What is printed already shows while nec2c runs, and is not lost to a
   // signal that ends the program.
   std::fflush(stdout);
@@ -28,21 +27,30 @@ int RunYagiSimulation(const std::string& deck, YagiAntenna antenna, double eleme
     if (run.signal != 0) EndBySignal(run.signal);
     if (!run.ok) {
       PrintErrorLine(run.failure.before, run.failure.path, run.failure.after, CutAt::Front);
-      return 1;
+      return std::nullopt;
     }
   }
-  const NecSweep sweep = ReadNecSweep(runs[0].output, deck);
-  const NecSweep cuts = ReadNecSweep(runs[1].output, cutsDeck);
-  const NecOutputFault fault = sweep.fault != NecOutputFault::None ? sweep.fault : cuts.fault;
+  YagiSimulation simulation{ReadNecSweep(runs[0].output, deck),
+                            ReadNecSweep(runs[1].output, cutsDeck)};
+  const NecOutputFault fault = simulation.sweep.fault != NecOutputFault::None
+                                   ? simulation.sweep.fault
+                                   : simulation.cuts.fault;
   // The design's deck sweeps ±2 %, the tuned one ±3 %: as many points as
-  // the deck asks for.
+  // the deck asks for; the cuts give at least one.
   if (fault != NecOutputFault::None || frequencies.empty() ||
-      sweep.points.size() != frequencies.size()) {
+      simulation.sweep.points.size() != frequencies.size() || simulation.cuts.points.empty()) {
     PrintErrorLine("nec2c hat das Modell nicht berechnet " + NecOutputFaultReason(fault));
-    return 1;
+    return std::nullopt;
   }
+  return simulation;
+}
+
+void PrintYagiSimulation(const YagiSimulation& simulation, YagiAntenna antenna,
+                         double elementDiameterMm) {
+  const NecSweep& sweep = simulation.sweep;
+  const NecSweep& cuts = simulation.cuts;
   const std::vector<NecPoint>& points = sweep.points;
-  const NecPoint& centre = points[frequencies.size() / 2];
+  const NecPoint& centre = points[points.size() / 2];
   // Thin wires with the digits that tell them apart.
   const int decimals = elementDiameterMm >= 1 ? 1 : elementDiameterMm >= 0.01 ? 3 : 6;
   Print(std::string("\nNEC-2 (nec2c), ") +
@@ -57,7 +65,6 @@ int RunYagiSimulation(const std::string& deck, YagiAntenna antenna, double eleme
           (FormatDecimals(p->reactance, 1)[0] == '-' ? " - j" : " + j") +
           FormatDecimals(std::abs(p->reactance), 1) + " Ohm, SWR " +
           FormatDecimals(StandingWaveRatio(p->resistance, p->reactance), 2) + " an 50 Ohm\n");
-  return 0;
 }
 
 }  // namespace antcalc

@@ -154,7 +154,8 @@ done
 
 # Figures nec2c gives that are not numbers or cannot be, or leaves out: every run of it
 # is read by one rule, so --tune, --simulate and --plot each refuse with one
-# line, status 1, and write no file and no JSON. The stand-in writes
+# line, status 1, and write no file and no JSON: no file is written before
+# every run of nec2c has given its figures. The stand-in writes
 # nec2c's layout for whatever deck it gets; unspoilt it is read.
 fake from_deck 'awk -v fault="$FAKE_FAULT" -f "'"$FIXTURES"'/nec2c_from_deck.awk" "$2" >"$4"'
 FAKE_FAULT=none simulate from_deck
@@ -166,7 +167,9 @@ for case in impedance:"Werte nicht endlich" gain:"Werte nicht endlich" infinite:
   no-pattern:"Ausgabe unvollständig"; do
   fault=${case%%:*}
   for run in "--tune --nec $WORK/tuned.nec:Modell" "--tune --json --nec $WORK/tuned.nec:Modell" \
-    "--simulate:Modell" "--plot $WORK/sheet.svg --sweep-csv $WORK/sweep.csv:Kurven"; do
+    "--simulate:Modell" "--plot $WORK/sheet.svg --sweep-csv $WORK/sweep.csv:Kurven" \
+    "--nec $WORK/tuned.nec --svg $WORK/diagram.svg --plot $WORK/sheet.png --sweep-csv $WORK/sweep.csv:Kurven" \
+    "--simulate --nec $WORK/tuned.nec --svg $WORK/diagram.svg --boom-template $WORK/boom.pdf:Modell"; do
     words=${run##*:}
     read -ra options <<<"${run%:*}"
     FAKE_FAULT=$fault FAKE_PIDS=$PIDS TMPDIR=$TMP PATH="$FAKES/from_deck:$PATH" \
@@ -176,8 +179,9 @@ for case in impedance:"Werte nicht endlich" gain:"Werte nicht endlich" infinite:
       $status == 1 && $(cat "$WORK/err") == "antcalc: nec2c hat das $words nicht berechnet (${case#*:})" ]] ||
       fail "$fault, ${options[*]}: status $status, '$(cat "$WORK/err")'"
     [[ ${options[0]} == --simulate || ! -s $WORK/out ]] || fail "$fault, ${options[*]}: printed $(cat "$WORK/out")"
-    ls "$WORK"/tuned.nec "$WORK"/sheet.svg "$WORK"/sweep.csv 2>/dev/null &&
-      fail "$fault, ${options[*]}: a file was written"
+    for file in tuned.nec sheet.svg sheet.png sweep.csv diagram.svg boom.pdf; do
+      [[ -e $WORK/$file ]] && fail "$fault, ${options[*]}: $file was written"
+    done
     expect_clean "$fault, ${options[*]}"
   done
 done

@@ -52,6 +52,8 @@ dish 1 1.4 3000 --csv|der beste Strahler läge über n = 30, jenseits der Suche
 dish 3 9 10000|der beste Strahler läge über n = 30, jenseits der Suche
 dish 1 0.4 10000 --feed-diameter 300|--feed-diameter über D/4: Abschattung nur grob gerechnet
 dish 1 0.4 10000 --surface-rms 3|--surface-rms über λ/16 (1.87 mm): Ruze gilt nur grob
+dish 1 0.4 10368 --feed-exponent 1000|Randabfall unter -30 dB: der Spiegel ist kaum ausgeleuchtet
+dish 1 0.4 10368 --feed-exponent 8 --json|Randabfall unter -30 dB: der Spiegel ist kaum ausgeleuchtet
 TABLE
 # Under an ASCII locale each line is whole as well.
 for args in "dish 1 0.4 720" "dish 1 0.4 10000 --surface-rms 100" "dish 1 0.4 500"; do
