@@ -183,45 +183,59 @@ TEST(LateReplies, NeverReachADiagramOrAnInputField) {
   }
 }
 
+// The screen shows `text` and is idle, within the menu's wait.
+bool Shows(FakeTerminal& t, const char* text) {
+  return harness::ReadUntil(t, kMenuMs, [text](const FakeTerminal& f) {
+    return f.screen.Idle() && harness::ScreenShows(f.screen, text);
+  });
+}
+
+// The cursor placement before the sixel image at or after `from` (the
+// image's top-left cell), and its size; "" where no whole image came.
+std::string SixelHeader(const FakeTerminal& t, std::size_t from) {
+  const ByteSpan image = harness::FindSixelImage(t.output, from);
+  if (!image.Complete()) return std::string();
+  const std::size_t q = t.output.find('q', image.begin) + 1;
+  const std::size_t place = t.output.rfind("\x1b[", image.begin);
+  return t.output.substr(place, image.begin - place) +
+         t.output.substr(q, t.output.find('#', q) - q);
+}
+
+// From the menu, or with `again` from "Noch eine Berechnung", to the
+// question for the 10-element Yagi's diagram.
+void TypeUpToTheYagiDiagram(FakeTerminal& t, bool again) {
+  if (again) {
+    harness::Type(t.session, "j");
+  } else {
+    ASSERT_TRUE(Shows(t, "Gib bitte die Ziffer ein : ")) << Tail(t);
+    harness::Type(t.session, "2\r");
+    ASSERT_TRUE(Shows(t, "Konstruktions-Voraussetzungen")) << Tail(t);
+    harness::Type(t.session, "x");
+  }
+  ASSERT_TRUE(Shows(t, "Welche Mitten-Frequenz (MHz):")) << Tail(t);
+  harness::Type(t.session, "145\r10\r");
+  ASSERT_TRUE(Shows(t, " Grafische Darstellung ? ")) << Tail(t);
+}
+
 // A larger font between two diagrams: the second image takes the new cell
 // size, fitted into the 1000 x 800 pixels that xterm takes as a sixel, and
 // stands in the middle of the 80 x 25 cells.
 TEST(PictureSize, IsMeasuredAgainAtEveryDiagram) {
   FakeTerminal t = harness::StartOnFakeTerminal(ANTCALC_BINARY, harness::Xterm379Vt340(), kWindow);
-  const auto shows = [&](const char* text) {
-    return harness::ReadUntil(t, kMenuMs, [text](const FakeTerminal& f) {
-      return f.screen.Idle() && harness::ScreenShows(f.screen, text);
-    });
-  };
   const auto sixelHeader = [&](std::size_t from) {
     EXPECT_TRUE(harness::ReadUntil(t, kDiagramMs, [from](const FakeTerminal& f) {
       return harness::FindSixelImage(f.output, from).Complete();
     })) << Tail(t);
-    const ByteSpan image = harness::FindSixelImage(t.output, from);
-    if (!image.Complete()) return std::string();
-    const std::size_t q = t.output.find('q', image.begin) + 1;
-    // The cursor placed just before it: the image's top-left cell.
-    const std::size_t place = t.output.rfind("\x1b[", image.begin);
-    return t.output.substr(place, image.begin - place) +
-           t.output.substr(q, t.output.find('#', q) - q);
+    return SixelHeader(t, from);
   };
-  ASSERT_TRUE(shows("Gib bitte die Ziffer ein : ")) << Tail(t);
-  harness::Type(t.session, "2\r");
-  ASSERT_TRUE(shows("Konstruktions-Voraussetzungen")) << Tail(t);
-  harness::Type(t.session, "x");
-  ASSERT_TRUE(shows("Welche Mitten-Frequenz (MHz):")) << Tail(t);
-  harness::Type(t.session, "145\r10\r");
-  ASSERT_TRUE(shows(" Grafische Darstellung ? ")) << Tail(t);
+  TypeUpToTheYagiDiagram(t, false);
   std::size_t from = t.output.size();
   harness::Type(t.session, "j");
   EXPECT_EQ(sixelHeader(from), "\x1b[1;1H\"1;1;800;486");
   harness::Type(t.session, "x");
-  ASSERT_TRUE(shows("Noch eine Berechnung (J/N)?")) << Tail(t);
+  ASSERT_TRUE(Shows(t, "Noch eine Berechnung (J/N)?")) << Tail(t);
   harness::Resize(t.session, {80, 25, 1280, 800});
-  harness::Type(t.session, "j");
-  ASSERT_TRUE(shows("Welche Mitten-Frequenz (MHz):")) << Tail(t);
-  harness::Type(t.session, "145\r10\r");
-  ASSERT_TRUE(shows(" Grafische Darstellung ? ")) << Tail(t);
+  TypeUpToTheYagiDiagram(t, true);
   from = t.output.size();
   harness::Type(t.session, "j");
   // 16 x 32 cells: 1280 x 800 pixels shrunk to 1000 x 625, nine columns
@@ -286,39 +300,16 @@ TEST_P(PictureSizeAfterFontChange, FollowsTheTerminalAtTheNextDiagram) {
   terminal_ = harness::StartOnFakeTerminal(ANTCALC_BINARY, {change.name, change.repliesBefore},
                                            change.before);
   FakeTerminal& t = terminal_;
-  const auto shows = [&](const char* text) {
-    return harness::ReadUntil(t, kMenuMs, [text](const FakeTerminal& f) {
-      return f.screen.Idle() && harness::ScreenShows(f.screen, text);
-    });
-  };
-  // The cursor placement before the sixel image at or after `from`, and
-  // its size.
-  const auto sixelHeader = [&](std::size_t from) {
-    const ByteSpan image = harness::FindSixelImage(t.output, from);
-    const std::size_t q = t.output.find('q', image.begin) + 1;
-    const std::size_t place = t.output.rfind("\x1b[", image.begin);
-    return t.output.substr(place, image.begin - place) +
-           t.output.substr(q, t.output.find('#', q) - q);
-  };
-  ASSERT_TRUE(shows("Gib bitte die Ziffer ein : ")) << Tail(t);
-  harness::Type(t.session, "2\r");
-  ASSERT_TRUE(shows("Konstruktions-Voraussetzungen")) << Tail(t);
-  harness::Type(t.session, "x");
-  ASSERT_TRUE(shows("Welche Mitten-Frequenz (MHz):")) << Tail(t);
-  harness::Type(t.session, "145\r10\r");
-  ASSERT_TRUE(shows(" Grafische Darstellung ? ")) << Tail(t);
+  TypeUpToTheYagiDiagram(t, false);
   harness::Type(t.session, "j");
   ASSERT_TRUE(harness::ReadUntil(t, kDiagramMs, [](const FakeTerminal& f) {
     return harness::FindSixelImage(f.output).Complete();
   })) << Tail(t);
   harness::Type(t.session, "x");
-  ASSERT_TRUE(shows("Noch eine Berechnung (J/N)?")) << Tail(t);
+  ASSERT_TRUE(Shows(t, "Noch eine Berechnung (J/N)?")) << Tail(t);
   t.answers.replies = change.repliesAfter;
   harness::Resize(t.session, change.after);
-  harness::Type(t.session, "j");
-  ASSERT_TRUE(shows("Welche Mitten-Frequenz (MHz):")) << Tail(t);
-  harness::Type(t.session, "145\r10\r");
-  ASSERT_TRUE(shows(" Grafische Darstellung ? ")) << Tail(t);
+  TypeUpToTheYagiDiagram(t, true);
   const std::size_t from = t.output.size();
   harness::Type(t.session, "j");
   if (*change.secondImage == '\0') {
@@ -330,7 +321,7 @@ TEST_P(PictureSizeAfterFontChange, FollowsTheTerminalAtTheNextDiagram) {
     ASSERT_TRUE(harness::ReadUntil(t, kDiagramMs, [from](const FakeTerminal& f) {
       return harness::FindSixelImage(f.output, from).Complete();
     })) << Tail(t);
-    EXPECT_EQ(sixelHeader(from), change.secondImage);
+    EXPECT_EQ(SixelHeader(t, from), change.secondImage);
   }
 }
 
