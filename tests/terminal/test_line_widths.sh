@@ -10,6 +10,9 @@ FIXTURES=$(realpath "$(dirname "$0")/../fixtures")
 set -u
 fail() { echo "FAIL: $*"; exit 1; }
 unset LANG LANGUAGE
+# The shell's own locale, in which ${#line} counts characters, not bytes;
+# each run of the program names its own.
+export LC_ALL=C.UTF-8
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 cd "$WORK" || exit 1
@@ -28,9 +31,7 @@ while read -r args; do
     # shellcheck disable=SC2086
     LC_ALL=$locale "$BIN" $args >out 2>err || fail "$locale $args: status $?"
     while IFS= read -r line; do
-      # Characters, not bytes: counted under UTF-8.
-      width=$(LC_ALL=C.UTF-8 bash -c 'printf %s "${#1}"' - "$line")
-      ((width <= 80)) || fail "$locale $args: $width columns: $line"
+      ((${#line} <= 80)) || fail "$locale $args: ${#line} columns: $line"
     done < <(cat out err)
   done
 done <<'TABLE'
