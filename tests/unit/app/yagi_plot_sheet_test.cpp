@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,18 +12,14 @@
 #include <sstream>
 #include <string>
 
+#include "unit/yagi/yagi_fixtures.h"
+
 namespace antcalc {
 namespace {
 
 std::optional<YagiCurves> FixtureCurves() {
-  const std::string path = std::string(ANTCALC_FIXTURES) + "/nec2c_yagi_145_10_curves.out.gz";
-  std::string text;
-  gzFile file = gzopen(path.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
-  char buffer[65536];
-  for (int n; (n = gzread(file, buffer, sizeof buffer)) > 0;)
-    text.append(buffer, static_cast<std::size_t>(n));
-  gzclose(file);
+  const std::string text = test::ReadGzipFixture("nec2c_yagi_145_10_curves.out.gz");
+  if (text.empty()) return std::nullopt;
   return CurvesFromResults(ReadNecResults(text));
 }
 
