@@ -8,13 +8,13 @@
 #include <exception>
 #include <string>
 
-#include "app/command_line.h"
-#include "app/dish_command.h"
 #include "app/main_program.h"
-#include "app/message_text.h"
-#include "app/output_file.h"
-#include "app/usage_text.h"
-#include "app/yagi_command.h"
+#include "cli/command_line.h"
+#include "cli/dish_command.h"
+#include "cli/message_text.h"
+#include "cli/output_file.h"
+#include "cli/usage_text.h"
+#include "cli/yagi_command.h"
 #include "console/program_end.h"
 #include "terminal/curses_front_end.h"
 

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/yagi_tuning.h"
 #include "spread.h"
 #include "yagi/yagi_compute.h"
+#include "yagi/yagi_tuning.h"
 
 namespace antcalc::bench {
 

@@ -21,7 +21,7 @@ TEST(ShownArgumentTest, ControlsAreEscapedAndLongTextsCut) {
        "1m",
        40, CutAt::End, "\\u009b1m"},               // C1 control in UTF-8
       {"\xff\xc3", 40, CutAt::End, "\\xff\\xc3"},  // no UTF-8
-      {"a\u202eb", 40, CutAt::End, "a\\u202eb"},  // a mark that turns the text around
+      {"a\u202eb", 40, CutAt::End, "a\\u202eb"},   // a mark that turns the text around
       {"a\\b", 40, CutAt::End, "a\\\\b"},          // a backslash cannot fake an escape
       {"abcdefghij", 5, CutAt::End, "abcd…"},
       {"/long/path/file.pdf", 9, CutAt::Front, "…file.pdf"},

@@ -1,0 +1,93 @@
+#include "cli/cut_list_output.h"
+
+#include "cli/message_text.h"
+#include "text/number_text.h"
+
+namespace antcalc {
+
+namespace {
+
+// A tube's diameter with the digits that tell thin wires apart.
+std::string DiameterText(double mm) {
+  return FormatDecimals(mm, mm >= 1 ? 1 : mm >= 0.01 ? 3 : 6);
+}
+
+std::string Padded(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+}  // namespace
+
+void PrintCutListText(const CutList& list, double elementDiameterMm, YagiAntenna antenna) {
+  // The boom on a line of its own: the heading then fits 80 columns.
+  Print(std::string("\nZuschnittliste, ") +
+        (antenna == YagiAntenna::Tuned ? "mit NEC-2 abgestimmt" : "Entwurf nach den Regeln") +
+        ": Rohr " + DiameterText(elementDiameterMm) + " mm,\nBoom " +
+        FormatDecimals(list.boomLengthMm, 1) + " mm lang (je " +
+        FormatDecimals(list.overhangMm, 1) + " mm Überstand)\n");
+  Print("Element      Länge   Position auf dem Boom   Bohrung\n");
+  for (const CutElement& e : list.elements)
+    Print(Padded(e.name, 8) + FormatFixed(e.cutLengthMm, 7, 1) + " mm" +
+          FormatFixed(e.positionMm, 21, 1) + " mm" +
+          (e.holeMm > 0 ? FormatFixed(e.holeMm, 7, 1) + " mm" : std::string("       -")) + "\n");
+  Print("Position vom hinteren Boomende. ");
+  if (list.mount == ElementMount::ThroughBoom && list.sleevedElements)
+    Print("Bohrung: Rohr in Isolierhülse\n(" + FormatShortest(kSleeveWallMm) +
+          " mm Wand), aufgerundet.\n");
+  else if (list.mount == ElementMount::ThroughBoom && list.sleevedRadiator)
+    Print("Bohrung: Rohr + 0.5 mm Spiel, aufgerundet;\nder Strahler in Isolierhülse (" +
+          FormatShortest(kSleeveWallMm) + " mm Wand).\n");
+  else if (list.mount == ElementMount::ThroughBoom)
+    Print("Bohrung: Rohr + 0.5 mm Spiel, aufgerundet.\n");
+  else if (list.mount == ElementMount::AboveBoom)
+    Print(
+        "Elemente isoliert über dem Boom:\nan jeder Position ein Halter, gebohrt wie er es "
+        "braucht.\n");
+  else
+    Print(
+        "Bohrung für Elemente durch den Boom: ohne\n"
+        "angegebene Befestigung der Rohrdurchmesser, Spiel nach Bedarf zugeben.\n");
+}
+
+void PrintCutListCsv(const CutList& list) {
+  Print("element,cut_length_mm,position_mm,hole_diameter_mm,boom_length_mm,overhang_mm\n");
+  for (const CutElement& e : list.elements)
+    Print(e.name + "," + FormatDecimals(e.cutLengthMm, 1) + "," + FormatDecimals(e.positionMm, 1) +
+          "," + (e.holeMm > 0 ? FormatDecimals(e.holeMm, 1) : "") + "," +
+          FormatDecimals(list.boomLengthMm, 1) + "," + FormatShortest(list.overhangMm) + "\n");
+}
+
+std::string CutListJsonMember(const CutList& list, double elementDiameterMm, YagiAntenna antenna) {
+  std::string json =
+      "  \"cut_list\": {\n    \"boom_length_mm\": " + FormatDecimals(list.boomLengthMm, 1) +
+      ",\n    \"overhang_mm\": " + FormatShortest(list.overhangMm) +
+      ",\n    \"element_diameter_mm\": " + FormatShortest(elementDiameterMm) +
+      ",\n    \"mount\": \"" +
+      (list.mount == ElementMount::ThroughBoom ? "through_boom"
+       : list.mount == ElementMount::AboveBoom ? "above_boom"
+                                               : "unknown") +
+      "\",\n    \"sleeve_wall_mm\": " +
+      (list.mount == ElementMount::ThroughBoom && (list.sleevedRadiator || list.sleevedElements)
+           ? FormatShortest(kSleeveWallMm)
+           : std::string("null")) +
+      ",\n    \"sleeved\": \"" +
+      (list.mount != ElementMount::ThroughBoom ? "none"
+       : list.sleevedElements                  ? "all"
+       : list.sleevedRadiator                  ? "radiator"
+                                               : "none") +
+      "\",\n    \"elements\": [";
+  bool first = true;
+  for (const CutElement& e : list.elements) {
+    json += std::string(first ? "" : ",") + "\n      {\"name\": \"" + e.name +
+            "\", \"cut_length_mm\": " + FormatDecimals(e.cutLengthMm, 1) +
+            ", \"position_mm\": " + FormatDecimals(e.positionMm, 1) +
+            ", \"hole_diameter_mm\": " + (e.holeMm > 0 ? FormatDecimals(e.holeMm, 1) : "null") +
+            "}";
+    first = false;
+  }
+  // Whose lengths these are: the design's, or the tuned ones.
+  return json + "\n    ],\n    \"antenna\": \"" +
+         (antenna == YagiAntenna::Tuned ? "tuned" : "design") + "\"\n  }";
+}
+
+}  // namespace antcalc

@@ -1,0 +1,42 @@
+// The dish's feed, surface and focus figures as `antcalc dish` writes them:
+// German lines after the dialogue's text, columns appended to each CSV row,
+// the objects "feed", "surface" and "focus" after the JSON's other keys. A
+// figure without a finite value is a phrase in the text, an empty CSV field
+// and null in JSON.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "parabola/dish_feed.h"
+#include "parabola/parabola_data.h"
+#include "print/template_layout.h"
+
+namespace antcalc {
+
+// Where the rib template shows the focal point: the page of a tiled PDF,
+// counted from 1 as printed, or none for a template on one page.
+struct FocusOnTemplate {
+  bool drawn = false;
+  std::optional<int> page;
+};
+
+// The first printed page of a tiled layout whose tile wholly shows the
+// focal point's cross, counted from 1.
+std::optional<int> FocusPage(const TemplateLayout& layout, double focalLengthCm);
+
+void PrintFeedText(const ParabolaData& data, const FeedRequest& request, const DishFeed& feed,
+                   const FocusOnTemplate& onTemplate);
+
+// The header's and each row's appended columns, each with its leading comma.
+std::string FeedCsvHeader(const DishFeed& feed);
+std::string FeedCsvFields(const DishFeed& feed);
+
+// The three objects as members of the JSON's top object, each preceded by
+// ",\n": they go after the last existing member, before the closing brace.
+// Every figure of the text is among them, the feed's diameter and the
+// surface's error where given, F's page where a template is drawn.
+std::string FeedJsonMembers(const FeedRequest& request, const DishFeed& feed,
+                            const FocusOnTemplate& onTemplate);
+
+}  // namespace antcalc

@@ -1,0 +1,98 @@
+#include "cli/dish_ranges.h"
+
+#include <cmath>
+
+#include "cli/message_text.h"
+#include "text/number_text.h"
+
+namespace antcalc {
+
+namespace {
+
+double WavelengthMm(double frequency) {
+  return 299792.458 / frequency;
+}
+
+// A bound as a short figure: up to three decimals, trailing zeros dropped.
+std::string Short(double value) {
+  std::string text = FormatDecimals(value, 3);
+  while (text.find('.') != std::string::npos && (text.back() == '0' || text.back() == '.'))
+    text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+bool CheckDishRanges(double diameter, double focal, double frequency,
+                     const std::vector<std::string>& typed) {
+  // A focal length typed as the bound is taken though its quotient may
+  // miss it in the last digit.
+  const double ratio = focal / diameter;
+  constexpr double kSlack = 1e-12;
+  if (!(ratio >= kLeastFocalRatio * (1 - kSlack) && ratio <= kMostFocalRatio * (1 + kSlack))) {
+    PrintErrorLine("f/D muss " + Short(kLeastFocalRatio) + " bis " + Short(kMostFocalRatio) +
+                       " sein (" + Short(kLeastFocalRatio * diameter) + " bis " +
+                       Short(kMostFocalRatio * diameter) + " m): Brennweite ",
+                   typed[1]);
+    return false;
+  }
+  const double lowest = kLeastDishWavelengths * 299.792458 / diameter;
+  if (!(frequency >= lowest)) {
+    PrintErrorLine("unter " + Short(kLeastDishWavelengths) + " λ bündelt kein Spiegel (ab " +
+                       FormatDecimals(std::ceil(lowest * 10) / 10, 1) + " MHz): Frequenz ",
+                   typed[2]);
+    return false;
+  }
+  if (frequency > kHighestDishMhz) {
+    PrintErrorLine(
+        "auf 0.1 mm genaue Tiefen reichen bis " + Short(kHighestDishMhz) + " MHz: Frequenz ",
+        typed[2]);
+    return false;
+  }
+  return true;
+}
+
+bool CheckDishFeedRanges(const CommandOptions& options, double diameter, double frequency) {
+  // Half the dish's diameter: the feed would hide a quarter of its area.
+  const double halfMm = diameter * 500;
+  if (options.feedDiameterMm && *options.feedDiameterMm > halfMm) {
+    PrintErrorLine("--feed-diameter ", options.feedDiameterText,
+                   " mm: über D/2 (" + Short(halfMm) + " mm), verdeckt den Spiegel");
+    return false;
+  }
+  // Beyond a quarter wavelength the surface's phase errors exceed ±pi:
+  // the surface scatters and Ruze's formula means nothing.
+  const double quarterMm = WavelengthMm(frequency) / 4;
+  if (options.surfaceRmsMm && *options.surfaceRmsMm > quarterMm) {
+    PrintErrorLine("--surface-rms ", options.surfaceRmsText,
+                   " mm: über λ/4 (" + FormatDecimals(quarterMm, 2) + " mm) bündelt nichts mehr");
+    return false;
+  }
+  return true;
+}
+
+void WarnDishRanges(const CommandOptions& options, double diameter, double focal, double frequency,
+                    const DishFeed& feed) {
+  const auto warn = [](const std::string& text) { PrintErrorLine("Hinweis: " + text); };
+  const double wavelengths = diameter * 1000 / WavelengthMm(frequency);
+  if (wavelengths < kRoughDishWavelengths)
+    warn("Spiegel nur " + FormatDecimals(wavelengths, 1) + " λ breit: die Formeln gelten nur grob");
+  if (focal / diameter <= kDeepFocalRatio)
+    warn("f/D bis " + Short(kDeepFocalRatio) + ": den Rand erreicht kein cos^n-Strahler");
+  else if (feed.bestExponent >= kFeedExponentGridEnd)
+    warn("der beste Strahler läge über n = " + Short(kFeedExponentGridEnd) +
+         ", jenseits der Suche");
+  // At -30 dB the rim gets a thousandth of the centre's power density: the
+  // outer rings hardly count, the dish works as a smaller one, and its
+  // efficiency and gain are those of a feed that does not suit it.
+  if (feed.edgeTaperDb && *feed.edgeTaperDb < kDeepestEdgeTaperDb)
+    warn("Randabfall unter " + Short(kDeepestEdgeTaperDb) +
+         " dB: der Spiegel ist kaum ausgeleuchtet");
+  if (options.feedDiameterMm && *options.feedDiameterMm > diameter * 250)
+    warn("--feed-diameter über D/4: Abschattung nur grob gerechnet");
+  const double sixteenthMm = WavelengthMm(frequency) / 16;
+  if (options.surfaceRmsMm && *options.surfaceRmsMm > sixteenthMm)
+    warn("--surface-rms über λ/16 (" + FormatDecimals(sixteenthMm, 2) + " mm): Ruze gilt nur grob");
+}
+
+}  // namespace antcalc

@@ -1,0 +1,80 @@
+#include "cli/gore_output.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "cli/message_text.h"
+#include "parabola/dish_gores.h"
+#include "text/number_text.h"
+
+namespace antcalc {
+
+namespace {
+
+double WavelengthCm(const ParabolaData& data) {
+  return 29979.2458 / data.Frequency;
+}
+
+// null where more than the most allowed would be needed.
+std::string RecommendedCountJson(const ParabolaData& data) {
+  const int recommended = RecommendedGoreCount(data);
+  return recommended <= kMostGores ? std::to_string(recommended) : "null";
+}
+
+}  // namespace
+
+void PrintGoreText(const ParabolaData& data, const GoreRequest& request) {
+  const std::vector<GoreRow> rows = GoreRows(data, request.count);
+  // Each line within 80 columns.
+  // A count beyond the most allowed is no recommendation: it is said so.
+  const int recommended = RecommendedGoreCount(data);
+  Print("\n" + std::to_string(request.count) + " flache Segmente" +
+        (recommended <= kMostGores
+             ? ", empfohlen mindestens " + std::to_string(recommended)
+             : "; für λ/16 wären mehr als " + std::to_string(kMostGores) + " nötig") +
+        ".\n");
+  Print("Der flache Rand steht " + FormatDecimals(10 * GoreEdgeErrorCm(data, request.count), 1) +
+        " mm neben der Fläche,\nerlaubt sind λ/16 = " +
+        FormatDecimals(10 * WavelengthCm(data) / 16, 1) + " mm.\n");
+  if (request.holeDiameterMm > 0) {
+    const double radius = request.holeDiameterMm / 20;
+    Print("Mittelloch " + FormatShortest(request.holeDiameterMm) +
+          " mm: die Spitze jedes Segments\n" + "bei " +
+          FormatDecimals(ArcLengthAt(radius, data.FocalLengthCm), 2) +
+          " cm Bogen abschneiden, dort ist sie " +
+          FormatDecimals(2 * M_PI * radius / request.count, 2) + " cm breit.\n");
+  }
+  Print("\n    Bogen vom Scheitel        Breite  Bogen vom Scheitel        Breite\n");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const GoreRow& row = rows[i];
+    const bool rim = i + 1 == rows.size();
+    Print((i % 2 ? "" : "  ") + FormatFixed(row.arcCm, 17, rim ? 2 : 0) + " cm" +
+          FormatFixed(2 * row.halfWidthCm, 11, 2) + " cm" + (rim ? "  (Rand)" : "") +
+          (i % 2 || rim ? "\n" : ""));
+  }
+}
+
+void PrintGoreJson(const ParabolaData& data, const GoreRequest& request) {
+  const std::vector<GoreRow> rows = GoreRows(data, request.count);
+  Print(
+      ",\n  \"gores\": {\n    \"count\": " + std::to_string(request.count) +
+      ",\n    \"recommended_count\": " + RecommendedCountJson(data) +
+      ",\n    \"edge_error_mm\": " + FormatDecimals(10 * GoreEdgeErrorCm(data, request.count), 2) +
+      ",\n    \"edge_error_max_mm\": " + FormatDecimals(10 * WavelengthCm(data) / 16, 2));
+  if (request.holeDiameterMm > 0) {
+    const double radius = request.holeDiameterMm / 20;
+    Print(",\n    \"hole_diameter_mm\": " + FormatShortest(request.holeDiameterMm) +
+          ",\n    \"hole_arc_cm\": " + FormatDecimals(ArcLengthAt(radius, data.FocalLengthCm), 2) +
+          ",\n    \"hole_half_width_cm\": " + FormatDecimals(M_PI * radius / request.count, 2) +
+          ",\n    \"hole_width_cm\": " + FormatDecimals(2 * M_PI * radius / request.count, 2));
+  }
+  Print(",\n    \"rows\": [");
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    Print(std::string(i ? "," : "") + "\n      {\"arc_cm\": " + FormatDecimals(rows[i].arcCm, 2) +
+          ", \"half_width_cm\": " + FormatDecimals(rows[i].halfWidthCm, 2) +
+          ", \"width_cm\": " + FormatDecimals(2 * rows[i].halfWidthCm, 2) + "}");
+  Print("\n    ]\n  }");
+}
+
+}  // namespace antcalc

@@ -1,0 +1,37 @@
+#include "cli/yagi_ranges.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cli/message_text.h"
+#include "text/number_text.h"
+#include "yagi/yagi_cut_list.h"
+
+namespace antcalc {
+
+bool CheckYagiRange(double frequencyMhz, const std::string& typed) {
+  if (frequencyMhz >= kLowestYagiMhz && frequencyMhz <= kHighestYagiMhz) return true;
+  PrintErrorLine("die Yagi-Rechnung gilt von " + FormatShortest(kLowestYagiMhz) + " bis " +
+                     FormatShortest(kHighestYagiMhz) + " MHz: Frequenz ",
+                 typed);
+  return false;
+}
+
+bool CheckBoomHoles(const CommandOptions& options, double elementDiameterMm) {
+  if (!options.tune || options.boomMount == BoomMount::InsulatedAbove ||
+      !(options.boomDiameterMm > 0))
+    return true;
+  const double parasitic =
+      ThroughBoomHoleMm(elementDiameterMm, options.boomMount == BoomMount::ThroughInsulated);
+  const double radiator = ThroughBoomHoleMm(elementDiameterMm, true);
+  const double largest = options.boomDiameterMm * kLargestHoleOfBoom;
+  const double widest = std::max(parasitic, radiator);
+  if (widest <= largest + 1e-9) return true;
+  PrintErrorLine("Bohrung " + FormatDecimals(widest, 1) + " mm" +
+                     (radiator > parasitic ? " (Strahler in Hülse)" : "") +
+                     " über 2/3 Boom: --boom-diameter ",
+                 options.boomDiameterText);
+  return false;
+}
+
+}  // namespace antcalc

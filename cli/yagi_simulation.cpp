@@ -1,0 +1,71 @@
+#include "cli/yagi_simulation.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/message_text.h"
+#include "cli/nec_failure_message.h"
+#include "nec/nec_child.h"
+#include "text/number_text.h"
+#include "yagi/yagi_curves.h"
+#include "yagi/yagi_nec.h"
+
+namespace antcalc {
+
+std::optional<YagiSimulation> SimulateYagi(const std::string& deck, int timeoutSeconds) {
+  // What is printed already shows while nec2c runs, and is not lost to a
+  // signal that ends the program.
+  std::fflush(stdout);
+  // The sweep, and beside it the two cuts at the centre for the worst lobe
+  // of the rear half.
+  const std::vector<double> frequencies = DeckFrequencies(deck);
+  const double centreMhz = frequencies.empty() ? NAN : frequencies[frequencies.size() / 2];
+  const std::string cutsDeck = YagiCutsDeck(deck, centreMhz);
+  const std::vector<NecChildRun> runs = RunNecChildren({deck, cutsDeck}, timeoutSeconds);
+  for (const NecChildRun& run : runs) {
+    if (run.signal != 0) EndBySignal(run.signal);
+    if (!run.ok) {
+      PrintNecFailure(run.failure);
+      return std::nullopt;
+    }
+  }
+  YagiSimulation simulation{ReadNecSweep(runs[0].output, deck),
+                            ReadNecSweep(runs[1].output, cutsDeck)};
+  const NecOutputFault fault = simulation.sweep.fault != NecOutputFault::None
+                                   ? simulation.sweep.fault
+                                   : simulation.cuts.fault;
+  // The design's deck sweeps ±2 %, the tuned one ±3 %: as many points as
+  // the deck asks for; the cuts give at least one.
+  if (fault != NecOutputFault::None || frequencies.empty() ||
+      simulation.sweep.points.size() != frequencies.size() || simulation.cuts.points.empty()) {
+    PrintErrorLine("nec2c hat das Modell nicht berechnet " + NecOutputFaultReason(fault));
+    return std::nullopt;
+  }
+  return simulation;
+}
+
+void PrintYagiSimulation(const YagiSimulation& simulation, YagiAntenna antenna,
+                         double elementDiameterMm) {
+  const NecSweep& sweep = simulation.sweep;
+  const NecSweep& cuts = simulation.cuts;
+  const std::vector<NecPoint>& points = sweep.points;
+  const NecPoint& centre = points[points.size() / 2];
+  // Thin wires with the digits that tell them apart.
+  const int decimals = elementDiameterMm >= 1 ? 1 : elementDiameterMm >= 0.01 ? 3 : 6;
+  Print(std::string("\nNEC-2 (nec2c), ") +
+        (antenna == YagiAntenna::Tuned ? "abgestimmt und angepasst" : "Entwurf nach den Regeln") +
+        ", Freiraum, Elemente " + FormatDecimals(elementDiameterMm, decimals) + " mm:\n");
+  Print("bei " + FormatDecimals(centre.frequencyMhz, 3) + " MHz Gewinn vorwärts " +
+        FormatDecimals(centre.forwardGainDbi, 2) + " dBi, Vor-Rück-Verhältnis " +
+        FormatDecimals(centre.forwardGainDbi - centre.backwardGainDbi, 2) + " dB\n");
+  Print(FrontToRearLine(FrontToRearDb(cuts.points.front())));
+  for (const NecPoint* p : {&points.front(), &centre, &points.back()})
+    Print(FormatDecimals(p->frequencyMhz, 3) + " MHz: Z = " + FormatDecimals(p->resistance, 1) +
+          (FormatDecimals(p->reactance, 1)[0] == '-' ? " - j" : " + j") +
+          FormatDecimals(std::abs(p->reactance), 1) + " Ohm, SWR " +
+          FormatDecimals(StandingWaveRatio(p->resistance, p->reactance), 2) + " an 50 Ohm\n");
+}
+
+}  // namespace antcalc

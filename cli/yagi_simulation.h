@@ -1,0 +1,33 @@
+// antcalc yagi … --simulate: the deck run through nec2c and its figures
+// printed (gain, front-to-back ratio, feed-point impedance and SWR) under a
+// heading that names the antenna: the design, or the tuned, matched one.
+// Running and printing are apart, so that the files of a run are written
+// only once every run of nec2c has given its figures.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cli/yagi_antenna.h"
+#include "yagi/yagi_nec.h"
+
+namespace antcalc {
+
+// What nec2c gave for the deck's sweep and the cuts at its centre.
+struct YagiSimulation {
+  NecSweep sweep, cuts;
+};
+
+// Runs nec2c on the deck's sweep (an odd number of frequencies, the centre
+// the middle one) and on the two cuts at the centre: the figures, or none
+// with one line on standard error where nec2c is missing, fails, gives no
+// figures or takes longer than `timeoutSeconds`. A signal while nec2c runs
+// ends the program as that signal would, after the child is killed and its
+// folder removed.
+std::optional<YagiSimulation> SimulateYagi(const std::string& deck, int timeoutSeconds);
+
+// The figures at the centre and the edges of the sweep on standard output.
+void PrintYagiSimulation(const YagiSimulation& simulation, YagiAntenna antenna,
+                         double elementDiameterMm);
+
+}  // namespace antcalc

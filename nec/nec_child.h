@@ -1,0 +1,59 @@
+// nec2c as a child that cannot outlive antcalc nor hang it: found on PATH,
+// started without a shell in a process group of its own, in a private
+// temporary folder under TMPDIR, stopped after a time limit; the child's
+// group is killed and the folder removed, with whatever nec2c made in it,
+// on every way out.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace antcalc {
+
+struct NecChildRun {
+  bool ok = false;
+  std::string output;  // nec2c's output file, when ok
+  // Else why not, as one line says it: a text, a folder's path (shown
+  // escaped and cut to fit), a text after it, and the system's reason
+  // (an errno, 0 for none) that the message gives after a colon.
+  struct Failure {
+    std::string before, path, after;
+    int error = 0;
+  } failure;
+  // SIGINT, SIGTERM, SIGHUP or SIGQUIT that arrived while nec2c ran; 0 for none.
+  // Nothing is left behind by then; the caller ends with EndBySignal.
+  int signal = 0;
+};
+
+inline constexpr std::string_view kNec2cMissing =
+    "nec2c ist nicht installiert (Debian: apt install nec2c)";
+
+// Whether nec2c is found on PATH, as RunNecChild would start it.
+bool Nec2cInstalled();
+
+// Why no private folder can be made under TMPDIR (it is missing, no folder,
+// or not writable), checked before anything is written; nothing where one
+// can.
+std::optional<NecChildRun::Failure> NecFolderProblem();
+
+// Runs nec2c on `deck`, for at most `timeoutSeconds` (> 0) seconds. Standard
+// input is /dev/null, its standard output and error go to the folder. The
+// three signals are held while nec2c runs (those the caller ignores stay
+// ignored) and are answered after the clean-up.
+NecChildRun RunNecChild(const std::string& deck, int timeoutSeconds);
+
+// The same for each deck, in order, with as many nec2c children at once as
+// antcalc may use processors, or as the user's process limit lets start
+// (down to one); each has its own folder and time limit. An output beyond
+// 64 MB, or beyond 256 MB with those of the other decks, is refused unread.
+// A signal stops them all, and every run then carries it.
+std::vector<NecChildRun> RunNecChildren(const std::vector<std::string>& decks, int timeoutSeconds);
+
+// Ends the program as `signal` would have ended it: standard output flushed,
+// the default action restored and the signal raised, so that the shell sees
+// 128 + signal.
+[[noreturn]] void EndBySignal(int signal);
+
+}  // namespace antcalc

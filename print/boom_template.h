@@ -1,0 +1,31 @@
+// The full-scale drilling template of a Yagi's boom: the boom at 1:1 from
+// its rear end to its front end, both ends marked, a cross at the centre of
+// every hole with the element's name and its place in mm; as a PDF of
+// strips laid side by side down A4 or letter pages, each repeating the end
+// of the one before with alignment marks, a page map on the first page, and
+// on every page its number, the note to print at 100 % and a horizontal and
+// a vertical 10 cm check bar; or as one SVG page with the same notes and
+// bars.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "print/boom_layout.h"
+#include "print/template_pages.h"
+#include "yagi/yagi_cut_list.h"
+#include "yagi/yagi_data.h"
+
+namespace antcalc {
+
+// The pages of a PDF template, known before anything is drawn.
+BoomLayout TileBoomTemplate(const CutList& list, Paper paper);
+
+// The template's file as bytes, the same for the same boom on every run and
+// under every locale (`paper` is ignored for an SVG); nothing where cairo
+// is missing or fails.
+std::optional<std::string> DrawBoomTemplate(const YagiData& data, const CutList& list,
+                                            double elementDiameterMm, Paper paper,
+                                            TemplateFormat format);
+
+}  // namespace antcalc

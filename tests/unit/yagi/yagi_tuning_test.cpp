@@ -1,0 +1,284 @@
+// The tuning sequence against a model of nec2c, and one live run of the
+// tuned, matched deck.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <cstdio>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "cli/yagi_tuning_report.h"
+#include "unit/yagi/yagi_fixtures.h"
+#include "yagi/yagi_compute.h"
+#include "yagi/yagi_cut_list.h"
+#include "yagi/yagi_tuning.h"
+
+namespace antcalc {
+namespace {
+
+// The half-length (m) of wire `tag` in `deck`.
+double HalfLength(const std::string& deck, int tag) {
+  std::istringstream lines(deck);
+  for (std::string line; std::getline(lines, line);) {
+    int t = 0, segments = 0;
+    double x = 0, y = 0;
+    if (std::sscanf(line.c_str(), "GW %d %d %lf %lf", &t, &segments, &x, &y) == 4 && t == tag)
+      return -y;
+  }
+  return 0;
+}
+
+// Each deck through `one`, in order.
+NecRunner InTurn(const std::function<NecEvaluation(const std::string&)>& one) {
+  return [one](const std::vector<std::string>& decks) {
+    std::vector<NecEvaluation> evaluations;
+    for (const std::string& deck : decks) evaluations.push_back(one(deck));
+    return evaluations;
+  };
+}
+
+// A model of nec2c: the gain peaks where the reflector is 0.98 of the
+// design's, R is 25 ohms and X grows 400 ohms per unit of the radiator's
+// factor, zero at `resonance`; a TL card puts its shunt reactance across,
+// a shorted or an open line.
+NecRunner ModelRunner(const YagiData& design, double resonance = 0.95) {
+  return InTurn([design, resonance](const std::string& deck) {
+    const double k = HalfLength(deck, 1) * 200 / design.ReflectorLength;
+    const double s = HalfLength(deck, 2) * 200 / design.RadiatorLength;
+    std::complex<double> z(25, 400 * (s - resonance));
+    if (const std::size_t tl = deck.find("TL "); tl != std::string::npos) {
+      int a, b, c, d;
+      double z0 = 0, length = 0, y1r = 0, y1i = 0, y2r = 0;
+      std::sscanf(deck.c_str() + tl, "TL %d %d %d %d %lf %lf %lf %lf %lf", &a, &b, &c, &d, &z0,
+                  &length, &y1r, &y1i, &y2r);
+      const double t = std::tan(2 * M_PI * length * design.Frequency / 299.792458);
+      const std::complex<double> shunt(0, y2r > 0 ? z0 * t : -z0 / t);
+      z = 1.0 / (1.0 / z + 1.0 / shunt);
+    }
+    int steps = 0;
+    double low = 0, step = 0;
+    std::sscanf(deck.c_str() + deck.find("FR "), "FR 0 %d 0 0 %lf %lf", &steps, &low, &step);
+    NecEvaluation evaluation;
+    evaluation.ok = true;
+    for (int i = 0; i < steps; ++i) {
+      const double gain = 12 - 400 * (k - 0.98) * (k - 0.98);
+      evaluation.points.push_back({low + i * step, z.real(), z.imag(), gain, gain - 25});
+    }
+    return evaluation;
+  });
+}
+
+// The match whose radiator stays within 6 % of the design's is the one
+// chosen: the open stub across a long radiator where the radiator resonates
+// 5 % short (the hairpin would need 11 %), the hairpin across a short one
+// where it resonates 3 % long (the stub would need 9 %).
+TEST(YagiTuning, FindsTheModelsBestFactorsAndMatchesIt) {
+  const YagiData design = test::Computed(145, 6);
+  const struct {
+    double resonance;
+    MatchKind match;
+    double radiatorFactor;
+  } cases[] = {{0.95, MatchKind::OpenStub, 0.95 + 25.0 / 400},
+               {1.03, MatchKind::Hairpin, 1.03 - 25.0 / 400}};
+  for (const auto& c : cases) {
+    const TuningOutcome outcome =
+        TuneYagi({design, 10, 25, BoomMount::ThroughBonded, 30, ElementMount::ThroughBoom},
+                 ModelRunner(design, c.resonance));
+    ASSERT_TRUE(outcome.ok);
+    const TuningResult& r = outcome.result;
+    EXPECT_NEAR(r.parasiticFactor, 0.98, 0.001);
+    EXPECT_NEAR(r.radiatorFactor, c.radiatorFactor, 0.0005) << c.resonance;
+    EXPECT_EQ(r.match, c.match) << c.resonance;
+    EXPECT_EQ(r.hairpinMatched, c.match == MatchKind::Hairpin);
+    EXPECT_LT(r.centre.swr, 1.1) << c.resonance;
+    EXPECT_NE(r.deck.find(c.match == MatchKind::Hairpin ? " 0 0 1e+10 0\n" : " 0 0 0 0\n"),
+              std::string::npos);
+    if (c.match != MatchKind::Hairpin) continue;
+    // Through the 25 mm boom the hairpin spans it (25 + 10 mm); above the
+    // boom a hundredth of the wavelength (20.5 mm) is enough.
+    EXPECT_DOUBLE_EQ(r.hairpin.spacingMm, 35);
+    const TuningOutcome above =
+        TuneYagi({design, 10, 25, BoomMount::InsulatedAbove, 30, ElementMount::AboveBoom},
+                 ModelRunner(design, c.resonance));
+    ASSERT_TRUE(above.ok);
+    EXPECT_DOUBLE_EQ(above.result.hairpin.spacingMm, 20.5);
+  }
+  const TuningOutcome outcome =
+      TuneYagi({design, 10, 25, BoomMount::ThroughBonded, 30, ElementMount::ThroughBoom},
+               ModelRunner(design));
+  ASSERT_TRUE(outcome.ok);
+  const TuningResult& r = outcome.result;
+  ASSERT_EQ(r.elements.size(), 6u);
+  EXPECT_EQ(r.elements[0].name, "R");
+  EXPECT_NEAR(r.elements[0].tunedMm, design.ReflectorLength * 10 * 0.98, 1.0);
+  // Bonded parasitic elements, the split radiator through the boom insulated.
+  EXPECT_GT(r.elements[0].boomCorrectionMm, r.elements[1].boomCorrectionMm);
+  EXPECT_DOUBLE_EQ(r.elements[0].cutMm, r.elements[0].tunedMm + r.elements[0].boomCorrectionMm);
+  EXPECT_DOUBLE_EQ(r.elements[0].positionMm, 30);
+  EXPECT_DOUBLE_EQ(r.elements[0].holeMm, 10.5);
+}
+
+// The report of a long design on a bonded boom, with both matches and a
+// missed target, fits 80 columns in every line.
+TEST(YagiTuning, ReportLinesFitEightyColumns) {
+  const YagiData design = test::Computed(1296.5, 15);
+  for (const double resonance : {0.95, 1.03}) {
+    const TuningRequest request{design, 2.25, 12.5, BoomMount::ThroughBonded};
+    const TuningOutcome outcome = TuneYagi(request, ModelRunner(design, resonance));
+    ASSERT_TRUE(outcome.ok);
+    TuningResult r = outcome.result;
+    r.missedTargets.push_back("SWR ≤ 1.5 nur von -0.34 % bis +0.28 % statt ±0.5 %");
+    std::istringstream lines(TuningText(request, r));
+    for (std::string line; std::getline(lines, line);) {
+      const auto columns =
+          std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+      EXPECT_LE(columns, 80) << line;
+    }
+  }
+}
+
+// The tuning table's places and holes are the cut list's: a tube of
+// 10.33 mm takes a hole of 10.9 mm (10.83 rounded up), in its insulating
+// sleeve 13.4 mm (13.33), the split radiator through the boom always in a
+// sleeve; places to 0.5 mm from the given overhang.
+TEST(YagiTuning, PlacesAndHolesAreTheCutLists) {
+  const YagiData design = test::Computed(145, 10);
+  const struct {
+    BoomMount mount;
+    ElementMount holes;
+    double holeMm, radiatorHoleMm;  // through the boom, the tube alone, none above it
+  } cases[] = {{BoomMount::ThroughInsulated, ElementMount::ThroughBoom, 13.4, 13.4},
+               {BoomMount::ThroughBonded, ElementMount::ThroughBoom, 10.9, 13.4},
+               {BoomMount::InsulatedAbove, ElementMount::Unknown, 10.4, 10.4},
+               {BoomMount::InsulatedAbove, ElementMount::AboveBoom, 0, 0}};
+  for (const auto& c : cases) {
+    const TuningOutcome outcome =
+        TuneYagi({design, 10.33, 25, c.mount, 42.3, c.holes}, ModelRunner(design));
+    ASSERT_TRUE(outcome.ok);
+    const CutList list = MakeCutList(
+        design, {10.33, 42.3, c.holes, {}, {}, true, c.mount == BoomMount::ThroughInsulated});
+    ASSERT_EQ(outcome.result.elements.size(), list.elements.size());
+    for (std::size_t i = 0; i < list.elements.size(); ++i) {
+      EXPECT_DOUBLE_EQ(outcome.result.elements[i].positionMm, list.elements[i].positionMm) << i;
+      EXPECT_DOUBLE_EQ(outcome.result.elements[i].holeMm, list.elements[i].holeMm) << i;
+      EXPECT_DOUBLE_EQ(outcome.result.elements[i].holeMm, i == 1 ? c.radiatorHoleMm : c.holeMm)
+          << i;
+    }
+    EXPECT_DOUBLE_EQ(outcome.result.elements[0].positionMm, 42.5);
+  }
+}
+
+// The front-to-rear ratio comes from both planes at F, a deck of its own
+// beside the tuned sweep: here a rear lobe 10 dB above the backward one.
+TEST(YagiTuning, GivesTheFrontToRearRatioOfBothPlanes) {
+  const YagiData design = test::Computed(145, 6);
+  const NecRunner model = ModelRunner(design, 1.03);
+  int cutsDecks = 0;
+  const NecRunner withRearLobe = [&](const std::vector<std::string>& decks) {
+    std::vector<NecEvaluation> evaluations = model(decks);
+    for (std::size_t i = 0; i < decks.size(); ++i)
+      if (decks[i].find("RP 0 181 1 1000 90 0 -2 0\n") != std::string::npos) {
+        ++cutsDecks;
+        for (NecPoint& p : evaluations[i].points) p.rearGainDbi = p.backwardGainDbi + 10;
+      }
+    return evaluations;
+  };
+  const TuningRequest request{design, 10, 0, BoomMount::InsulatedAbove};
+  const TuningOutcome outcome = TuneYagi(request, withRearLobe);
+  ASSERT_TRUE(outcome.ok);
+  EXPECT_EQ(cutsDecks, 1);
+  EXPECT_DOUBLE_EQ(outcome.result.centre.frontToBackDb, 25);
+  EXPECT_DOUBLE_EQ(outcome.result.centre.frontToRearDb, 15);
+  EXPECT_NE(TuningText(request, outcome.result)
+                .find("Vor-Rück-Verhältnis 25.00 dB\nF/R 15.00 dB (Vor-Rück-Verhältnis zur "
+                      "schlechtesten rückwärtigen Keule)\n"),
+            std::string::npos);
+  EXPECT_NE(TuningJson(request, outcome.result)
+                .find("\"front_to_back_db\": 25.00, \"front_to_rear_db\": 15.00, "),
+            std::string::npos);
+}
+
+TEST(YagiTuning, StopsAtTheFirstFailedRun) {
+  int batches = 0;
+  const TuningOutcome outcome =
+      TuneYagi({test::Computed(145, 6), 10, 0, BoomMount::InsulatedAbove},
+               [&](const std::vector<std::string>& decks) {
+                 ++batches;
+                 NecEvaluation failed;
+                 failed.failure = {"nec2c hat das Modell nicht berechnet (Status 1)"};
+                 return std::vector<NecEvaluation>(decks.size(), failed);
+               });
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_EQ(batches, 1);
+  EXPECT_EQ(outcome.failure.before, "nec2c hat das Modell nicht berechnet (Status 1)");
+}
+
+// The tuned deck alone, run again through nec2c, gives the figures printed;
+// thin tubes take the hairpin, thick ones the open stub, and a 10-element
+// design meets every target with either.
+TEST(YagiTuning, LiveTunedDeckIsMatchedAndReproducible) {
+  if (!Nec2cInstalled()) GTEST_SKIP() << "SKIP: nec2c is not installed";
+  const YagiData design = test::Computed(145, 10);
+  const double wavelengthMm = 299792.458 / 145;
+  const struct {
+    double diameterMm;
+    MatchKind match;
+    const char* farEnd;
+  } cases[] = {{wavelengthMm / 400, MatchKind::Hairpin, " 0 0 1e+10 0\n"},
+               {wavelengthMm / 100, MatchKind::OpenStub, " 0 0 0 0\n"}};
+  for (const auto& c : cases) {
+    const TuningOutcome outcome =
+        TuneYagi({design, c.diameterMm, 0, BoomMount::InsulatedAbove}, ChildNecRunner(60));
+    ASSERT_TRUE(outcome.ok) << outcome.failure.before;
+    const TuningResult& r = outcome.result;
+    EXPECT_EQ(r.match, c.match) << c.diameterMm;
+    EXPECT_NE(r.deck.find(c.farEnd), std::string::npos) << r.deck;
+    for (const std::string& missed : r.missedTargets)
+      ADD_FAILURE() << c.diameterMm << ": " << missed;
+    const NecEvaluation again = ChildNecRunner(60)({r.deck}).front();
+    ASSERT_TRUE(again.ok);
+    ASSERT_EQ(again.points.size(), static_cast<std::size_t>(kTunedSweepSteps));
+    const NecPoint& centre = again.points[kTunedSweepSteps / 2];
+    EXPECT_NEAR(centre.frequencyMhz, 145, 1e-6);
+    EXPECT_DOUBLE_EQ(centre.resistance, r.centre.resistance);
+    EXPECT_DOUBLE_EQ(centre.reactance, r.centre.reactance);
+    EXPECT_DOUBLE_EQ(centre.forwardGainDbi, r.centre.gainDbi);
+    EXPECT_LE(StandingWaveRatio(centre.resistance, centre.reactance), 1.2);
+  }
+}
+
+// The JSON holds what the text says where the nec2c runs cannot show it:
+// no match, a crossing beyond the sweep (the text's "jenseits"), a figure
+// without a finite value.
+TEST(YagiTuning, JsonSaysWhatTheTextSaysOfEdgeCases) {
+  const YagiData design = test::Computed(145, 6);
+  const TuningRequest request{design, 10, 0, BoomMount::InsulatedAbove, 30};
+  const TuningOutcome outcome = TuneYagi(request, ModelRunner(design));
+  ASSERT_TRUE(outcome.ok);
+  TuningResult r = outcome.result;
+  r.match = MatchKind::None;
+  r.hairpinMatched = false;
+  r.swr15 = {std::nullopt, 145.5};
+  r.swr20 = {143.25, std::nullopt};
+  r.untunedBestGainDbi = std::nan("");
+  const std::string text = TuningText(request, r);
+  EXPECT_NE(text.find("SWR 1.5 unten bei (jenseits -3 %), oben bei 145.500 MHz"), std::string::npos)
+      << text;
+  const std::string json = TuningJson(request, r);
+  for (const char* member :
+       {"\"element_diameter_mm\": 10,", "\"boom_diameter_mm\": null,", "\"boom_mount\": null,",
+        "\"overhang_mm\": 30,", "\"match\": {\"kind\": \"none\"}",
+        "\"swr_1_5\": {\"low_mhz\": null, \"high_mhz\": 145.500}",
+        "\"swr_2_0\": {\"low_mhz\": 143.250, \"high_mhz\": null}",
+        "\"design_best_gain_dbi\": null"})
+    EXPECT_NE(json.find(member), std::string::npos) << member << "\n" << json;
+  char best[64];
+  std::snprintf(best, sizeof best, "\"best_gain_dbi\": %.2f,", r.bestGainDbi);
+  EXPECT_NE(json.find(best), std::string::npos) << json;
+}
+
+}  // namespace
+}  // namespace antcalc
