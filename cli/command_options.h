@@ -2,6 +2,8 @@
 // value" and "--opt=value", options before, between and after the numbers,
 // "--" ends the options. Every option and its value is checked here, before
 // anything is computed or written; a refusal is one line on standard error.
+// The options themselves, each with its parser, range and message, stand in
+// one table in command_options.cpp.
 #pragma once
 
 #include <optional>
@@ -13,12 +15,30 @@
 
 namespace antcalc {
 
-struct CommandOptions {
+// What both subcommands write: the table's form on standard output, the
+// diagram's files and the paper of a template.
+struct SharedOptions {
   bool csv = false;
   bool json = false;
-  std::string png, svg, nec, templateFile;
-  bool letterPaper = false;         // --paper letter; A4 otherwise
-  double elementDiameterMm = 0;     // 0: the default, a two-hundredth of the wavelength
+  std::string png, svg;      // empty: not asked for
+  bool letterPaper = false;  // --paper letter; A4 otherwise
+};
+
+struct DishOptions : SharedOptions {
+  std::string templateFile;
+  std::optional<int> gores;  // flat segments of the dish's surface
+  // The dish's centre hole, cut from the segments' tips; only with --gores.
+  std::optional<double> holeDiameterMm;
+  // The dish's feed (the exponent n of its cos^n pattern, its diameter) and
+  // the surface's rms error; the texts as typed, for the lines naming them.
+  std::optional<double> feedExponent, feedDiameterMm, surfaceRmsMm;
+  std::string feedDiameterText, surfaceRmsText;
+};
+
+struct YagiOptions : SharedOptions {
+  std::string nec;
+  // None: the default, a two-hundredth of the wavelength.
+  std::optional<double> elementDiameterMm;
   std::string elementDiameterText;  // as typed
   bool simulate = false;
   std::string plot, sweepCsv, patternCsv;  // the NEC-2 curves' files
@@ -28,32 +48,33 @@ struct CommandOptions {
   double boomOverhangMm = 30;  // the boom beyond the reflector and the last director
   std::string boomTemplate;
   bool tune = false;
-  double boomDiameterMm = 0;  // 0: none given
-  std::string boomDiameterText;
-  BoomMount boomMount = BoomMount::InsulatedAbove;
-  bool boomMountGiven = false;
-  int gores = 0;              // flat segments of the dish's surface; 0: none asked for
-  double holeDiameterMm = 0;  // the dish's centre hole, cut from the segments' tips
-  bool holeGiven = false;
-  // The dish's feed (the exponent n of its cos^n pattern, its diameter) and
-  // the surface's rms error; none where not given.
-  std::optional<double> feedExponent, feedDiameterMm, surfaceRmsMm;
-  std::string feedDiameterText, surfaceRmsText;  // as typed
+  // The boom and how the elements sit on it; only with --tune.
+  std::optional<double> boomDiameterMm;
+  std::string boomDiameterText;  // as typed
+  std::optional<BoomMount> boomMount;
 };
 
-struct SubcommandRequest {
-  enum class Outcome { Run, Help, Refused };
-  Outcome outcome = Outcome::Refused;
-  CommandOptions options;
+enum class RequestOutcome { Run, Help, Refused };
+
+struct DishRequest {
+  RequestOutcome outcome = RequestOutcome::Refused;
+  DishOptions options;
   std::vector<std::string> values;  // the numbers, as typed, in order
 };
 
-// Reads a subcommand's arguments, those after its name.
-SubcommandRequest ReadSubcommand(Subcommand subcommand, const std::vector<std::string>& args);
+struct YagiRequest {
+  RequestOutcome outcome = RequestOutcome::Refused;
+  YagiOptions options;
+  std::vector<std::string> values;
+};
+
+// Read the arguments after the subcommand's name.
+DishRequest ReadDishArguments(const std::vector<std::string>& args);
+YagiRequest ReadYagiArguments(const std::vector<std::string>& args);
 
 // The dish's options that depend on its diameter (m): a feed, a surface
 // error and a centre hole smaller than the dish. False, with the line, where not.
-bool CheckDishOptions(const CommandOptions& options, double diameter);
+bool CheckDishOptions(const DishOptions& options, double diameter);
 
 // The status of a subcommand whose value or option was refused.
 inline constexpr int kStatusRefused = 2;

@@ -76,14 +76,14 @@ void PrintJson(const ParabolaData& data, const FeedRequest& request, const DishF
 }  // namespace
 
 int RunDishCommand(const std::vector<std::string>& args) {
-  const SubcommandRequest request = ReadSubcommand(Subcommand::Dish, args);
-  if (request.outcome == SubcommandRequest::Outcome::Help) {
+  const DishRequest request = ReadDishArguments(args);
+  if (request.outcome == RequestOutcome::Help) {
     Print(SubcommandHelpText(Subcommand::Dish));
     return FinishStandardOutput() ? 0 : 1;
   }
-  if (request.outcome == SubcommandRequest::Outcome::Refused) return kStatusRefused;
+  if (request.outcome == RequestOutcome::Refused) return kStatusRefused;
   const std::vector<std::string>& typed = request.values;
-  const CommandOptions& options = request.options;
+  const DishOptions& options = request.options;
   const auto diameter = RealArgument(typed[0], "Durchmesser", CheckDiameter);
   if (!diameter) return kStatusRefused;
   const auto focal = RealArgument(typed[1], "Brennweite",
@@ -102,7 +102,7 @@ int RunDishCommand(const std::vector<std::string>& args) {
   data.Frequency = *frequency;
   ComputeParabola(data);
   std::optional<GoreRequest> gores;
-  if (options.gores > 0) gores = GoreRequest{options.gores, options.holeDiameterMm};
+  if (options.gores) gores = GoreRequest{*options.gores, options.holeDiameterMm.value_or(0)};
   const FeedRequest feedRequest{options.feedExponent, options.feedDiameterMm, options.surfaceRmsMm};
   const DishFeed feed = ComputeDishFeed(data, feedRequest);
   WarnDishRanges(options, *diameter, *focal, *frequency, feed);

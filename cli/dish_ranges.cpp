@@ -52,7 +52,7 @@ bool CheckDishRanges(double diameter, double focal, double frequency,
   return true;
 }
 
-bool CheckDishFeedRanges(const CommandOptions& options, double diameter, double frequency) {
+bool CheckDishFeedRanges(const DishOptions& options, double diameter, double frequency) {
   // Half the dish's diameter: the feed would hide a quarter of its area.
   const double halfMm = diameter * 500;
   if (options.feedDiameterMm && *options.feedDiameterMm > halfMm) {
@@ -71,7 +71,7 @@ bool CheckDishFeedRanges(const CommandOptions& options, double diameter, double 
   return true;
 }
 
-void WarnDishRanges(const CommandOptions& options, double diameter, double focal, double frequency,
+void WarnDishRanges(const DishOptions& options, double diameter, double focal, double frequency,
                     const DishFeed& feed) {
   const auto warn = [](const std::string& text) { PrintErrorLine("Hinweis: " + text); };
   const double wavelengths = diameter * 1000 / WavelengthMm(frequency);

@@ -31,10 +31,10 @@ inline constexpr double kHighestDishMhz = 100000;
 bool CheckDishRanges(double diameter, double focal, double frequency,
                      const std::vector<std::string>& typed);
 // The same for the feed's and the surface's options.
-bool CheckDishFeedRanges(const CommandOptions& options, double diameter, double frequency);
+bool CheckDishFeedRanges(const DishOptions& options, double diameter, double frequency);
 // The lines of "Hinweis" for what the models treat only roughly; `feed` is
 // the dish's feed as computed, whose best exponent may lie beyond the grid.
-void WarnDishRanges(const CommandOptions& options, double diameter, double focal, double frequency,
+void WarnDishRanges(const DishOptions& options, double diameter, double focal, double frequency,
                     const DishFeed& feed);
 
 }  // namespace antcalc

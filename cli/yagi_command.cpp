@@ -95,13 +95,13 @@ void PrintJson(const YagiData& data, const std::string& extraMember) {
 }  // namespace
 
 int RunYagiCommand(const std::vector<std::string>& args) {
-  const SubcommandRequest request = ReadSubcommand(Subcommand::Yagi, args);
-  if (request.outcome == SubcommandRequest::Outcome::Help) {
+  const YagiRequest request = ReadYagiArguments(args);
+  if (request.outcome == RequestOutcome::Help) {
     Print(SubcommandHelpText(Subcommand::Yagi));
     return FinishStandardOutput() ? 0 : 1;
   }
-  if (request.outcome == SubcommandRequest::Outcome::Refused) return kStatusRefused;
-  const CommandOptions& options = request.options;
+  if (request.outcome == RequestOutcome::Refused) return kStatusRefused;
+  const YagiOptions& options = request.options;
   // Found out before nec2c runs: the sheet needs a terminal to be shown on.
   if (options.plotOnTerminal && !isatty(STDOUT_FILENO)) {
     PrintErrorLine("--plot - zeigt das Blatt im Terminal; die Ausgabe ist keins");
@@ -120,8 +120,7 @@ int RunYagiCommand(const std::vector<std::string>& args) {
   ComputeYagi(data);
   // Thin elements, as the construction rules assume: a two-hundredth of the
   // wavelength (10 mm at 145 MHz, 3.5 mm at 432 MHz) unless told.
-  const double diameterMm =
-      options.elementDiameterMm > 0 ? options.elementDiameterMm : 1500 / data.Frequency;
+  const double diameterMm = options.elementDiameterMm.value_or(1500 / data.Frequency);
   if (const std::optional<std::string> problem = NecThinWireProblem(data, diameterMm)) {
     PrintErrorLine(*problem + ": --element-diameter ", options.elementDiameterText);
     return kStatusRefused;
@@ -131,13 +130,13 @@ int RunYagiCommand(const std::vector<std::string>& args) {
   // corrections, once they are known. The places on the boom stay. With
   // --tune the mount is always known: insulated above the boom unless
   // --boom-mount says otherwise, as the tuning report says.
-  const ElementMount mount = !options.boomMountGiven && !options.tune ? ElementMount::Unknown
-                             : options.boomMount == BoomMount::InsulatedAbove
-                                 ? ElementMount::AboveBoom
-                                 : ElementMount::ThroughBoom;
+  const BoomMount boomMount = options.boomMount.value_or(BoomMount::InsulatedAbove);
+  const ElementMount mount = !options.boomMount && !options.tune      ? ElementMount::Unknown
+                             : boomMount == BoomMount::InsulatedAbove ? ElementMount::AboveBoom
+                                                                      : ElementMount::ThroughBoom;
   CutListInput design{diameterMm, options.boomOverhangMm, mount, {}, {}};
   design.sleevedRadiator = true;
-  design.sleevedElements = options.boomMount == BoomMount::ThroughInsulated;
+  design.sleevedElements = boomMount == BoomMount::ThroughInsulated;
   CutList cutList = MakeCutList(data, design);
   const Paper paper = options.letterPaper ? Paper::Letter : Paper::A4;
   const bool drawsBoom = !options.boomTemplate.empty();
@@ -160,7 +159,7 @@ int RunYagiCommand(const std::vector<std::string>& args) {
   // boom-correction fits.
   // The figure named is rounded down, so that a boom of that size is taken.
   const double thickestBoomMm = 299792.458 / data.Frequency / 20;
-  if (options.boomDiameterMm > thickestBoomMm) {
+  if (options.boomDiameterMm && *options.boomDiameterMm > thickestBoomMm) {
     PrintErrorLine("Boom dicker als λ/20 (höchstens " +
                        FormatDecimals(std::floor(thickestBoomMm * 10) / 10, 1) +
                        " mm): --boom-diameter ",
@@ -189,7 +188,8 @@ int RunYagiCommand(const std::vector<std::string>& args) {
   // The tuning before any file: a failure of nec2c leaves nothing written.
   TuningOutcome tuning;
   const TuningRequest tuningRequest{
-      data, diameterMm, options.boomDiameterMm, options.boomMount, options.boomOverhangMm, mount};
+      data, diameterMm, options.boomDiameterMm.value_or(0), boomMount, options.boomOverhangMm,
+      mount};
   if (options.tune) {
     tuning = TuneYagi(tuningRequest, ChildNecRunner(options.necTimeoutSeconds));
     if (!tuning.ok) {

@@ -17,14 +17,13 @@ bool CheckYagiRange(double frequencyMhz, const std::string& typed) {
   return false;
 }
 
-bool CheckBoomHoles(const CommandOptions& options, double elementDiameterMm) {
-  if (!options.tune || options.boomMount == BoomMount::InsulatedAbove ||
-      !(options.boomDiameterMm > 0))
-    return true;
+bool CheckBoomHoles(const YagiOptions& options, double elementDiameterMm) {
+  const BoomMount mount = options.boomMount.value_or(BoomMount::InsulatedAbove);
+  if (!options.tune || mount == BoomMount::InsulatedAbove || !options.boomDiameterMm) return true;
   const double parasitic =
-      ThroughBoomHoleMm(elementDiameterMm, options.boomMount == BoomMount::ThroughInsulated);
+      ThroughBoomHoleMm(elementDiameterMm, mount == BoomMount::ThroughInsulated);
   const double radiator = ThroughBoomHoleMm(elementDiameterMm, true);
-  const double largest = options.boomDiameterMm * kLargestHoleOfBoom;
+  const double largest = *options.boomDiameterMm * kLargestHoleOfBoom;
   const double widest = std::max(parasitic, radiator);
   if (widest <= largest + 1e-9) return true;
   PrintErrorLine("Bohrung " + FormatDecimals(widest, 1) + " mm" +

@@ -21,6 +21,6 @@ bool CheckYagiRange(double frequencyMhz, const std::string& typed);
 // wider than kLargestHoleOfBoom of the boom: the parasitic elements' hole
 // (the tube + play, or in its sleeve) and the split radiator's, which is
 // always sleeved.
-bool CheckBoomHoles(const CommandOptions& options, double elementDiameterMm);
+bool CheckBoomHoles(const YagiOptions& options, double elementDiameterMm);
 
 }  // namespace antcalc

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
+
+#include "cli/message_text.h"
 
 namespace antcalc {
 namespace {
 
-using Outcome = SubcommandRequest::Outcome;
+using Outcome = RequestOutcome;
 
 TEST(CommandOptionsTest, ValuesAndOptionsInAnyOrder) {
   struct Case {
@@ -25,7 +28,7 @@ TEST(CommandOptionsTest, ValuesAndOptionsInAnyOrder) {
       {{"--pn=a.png", "1", "2", "3"}, {"1", "2", "3"}, "a.png"},  // an unambiguous abbreviation
   };
   for (const Case& c : cases) {
-    const SubcommandRequest request = ReadSubcommand(Subcommand::Dish, c.args);
+    const DishRequest request = ReadDishArguments(c.args);
     EXPECT_EQ(request.outcome, Outcome::Run) << c.args[0];
     EXPECT_EQ(request.values, c.values) << c.args[0];
     EXPECT_EQ(request.options.png, c.png) << c.args[0];
@@ -33,8 +36,8 @@ TEST(CommandOptionsTest, ValuesAndOptionsInAnyOrder) {
 }
 
 TEST(CommandOptionsTest, HelpAndRefusals) {
-  EXPECT_EQ(ReadSubcommand(Subcommand::Yagi, {"--help"}).outcome, Outcome::Help);
-  EXPECT_EQ(ReadSubcommand(Subcommand::Yagi, {"145", "-h", "--bogus"}).outcome, Outcome::Help);
+  EXPECT_EQ(ReadYagiArguments({"--help"}).outcome, Outcome::Help);
+  EXPECT_EQ(ReadYagiArguments({"145", "-h", "--bogus"}).outcome, Outcome::Help);
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{"145", "10", "--template", "t.pdf"},  // the dish's
                                              {"145", "10", "--nec"},                // no value
@@ -43,14 +46,14 @@ TEST(CommandOptionsTest, HelpAndRefusals) {
                                              {"145"},
                                              {"145", "10", "3"}}) {
     testing::internal::CaptureStderr();
-    EXPECT_EQ(ReadSubcommand(Subcommand::Yagi, args).outcome, Outcome::Refused) << args.back();
+    EXPECT_EQ(ReadYagiArguments(args).outcome, Outcome::Refused) << args.back();
     EXPECT_NE(testing::internal::GetCapturedStderr(), "") << args.back();
   }
 }
 
 TEST(CommandOptionsTest, YagiOptionsTakeTheirValues) {
-  const SubcommandRequest request = ReadSubcommand(
-      Subcommand::Yagi, {"--simulate", "--nec-timeout=5", "145", "--element-diameter", "6", "10"});
+  const YagiRequest request =
+      ReadYagiArguments({"--simulate", "--nec-timeout=5", "145", "--element-diameter", "6", "10"});
   ASSERT_EQ(request.outcome, Outcome::Run);
   EXPECT_TRUE(request.options.simulate);
   EXPECT_EQ(request.options.necTimeoutSeconds, 5);
@@ -59,18 +62,18 @@ TEST(CommandOptionsTest, YagiOptionsTakeTheirValues) {
 }
 
 TEST(CommandOptionsTest, CutListOptions) {
-  const SubcommandRequest request =
-      ReadSubcommand(Subcommand::Yagi, {"145", "--cut-list", "--boom-overhang=0", "--paper",
-                                        "letter", "--boom-template", "b.pdf", "10"});
+  const YagiRequest request =
+      ReadYagiArguments({"145", "--cut-list", "--boom-overhang=0", "--paper", "letter",
+                         "--boom-template", "b.pdf", "10"});
   ASSERT_EQ(request.outcome, Outcome::Run);
   EXPECT_TRUE(request.options.cutList);
   EXPECT_EQ(request.options.boomOverhangMm, 0);
   EXPECT_TRUE(request.options.letterPaper);
   EXPECT_EQ(request.options.boomTemplate, "b.pdf");
-  EXPECT_EQ(ReadSubcommand(Subcommand::Yagi, {"145", "10"}).options.boomOverhangMm, 30);
+  EXPECT_EQ(ReadYagiArguments({"145", "10"}).options.boomOverhangMm, 30);
   for (const char* overhang : {"-1", "10000.5", "nan", "1,5", ""}) {
     testing::internal::CaptureStderr();
-    EXPECT_EQ(ReadSubcommand(Subcommand::Yagi, {"145", "10", "--boom-overhang", overhang}).outcome,
+    EXPECT_EQ(ReadYagiArguments({"145", "10", "--boom-overhang", overhang}).outcome,
               Outcome::Refused)
         << overhang;
     EXPECT_NE(testing::internal::GetCapturedStderr(), "") << overhang;
@@ -78,14 +81,12 @@ TEST(CommandOptionsTest, CutListOptions) {
 }
 
 TEST(CommandOptionsTest, GoreOptions) {
-  const SubcommandRequest request = ReadSubcommand(
-      Subcommand::Dish, {"1.8", "0.72", "--gores", "72", "--hole-diameter=0", "2320"});
+  const DishRequest request =
+      ReadDishArguments({"1.8", "0.72", "--gores", "72", "--hole-diameter=0", "2320"});
   ASSERT_EQ(request.outcome, Outcome::Run);
   EXPECT_EQ(request.options.gores, 72);
-  EXPECT_TRUE(request.options.holeGiven);
-  EXPECT_EQ(request.options.holeDiameterMm, 0);
-  EXPECT_EQ(ReadSubcommand(Subcommand::Dish,
-                           {"1", "0.4", "1296", "--gores", "3", "--csv", "--template", "t.pdf"})
+  EXPECT_EQ(request.options.holeDiameterMm, 0.0);
+  EXPECT_EQ(ReadDishArguments({"1", "0.4", "1296", "--gores", "3", "--csv", "--template", "t.pdf"})
                 .outcome,
             Outcome::Run);
   for (const std::vector<std::string>& extra : std::vector<std::vector<std::string>>{
@@ -101,13 +102,12 @@ TEST(CommandOptionsTest, GoreOptions) {
     std::vector<std::string> args = {"1.8", "0.72", "2320"};
     args.insert(args.end(), extra.begin(), extra.end());
     testing::internal::CaptureStderr();
-    EXPECT_EQ(ReadSubcommand(Subcommand::Dish, args).outcome, Outcome::Refused) << extra[1];
+    EXPECT_EQ(ReadDishArguments(args).outcome, Outcome::Refused) << extra[1];
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   }
   testing::internal::CaptureStderr();
-  EXPECT_EQ(ReadSubcommand(Subcommand::Yagi, {"145", "10", "--gores", "12"}).outcome,
-            Outcome::Refused);
+  EXPECT_EQ(ReadYagiArguments({"145", "10", "--gores", "12"}).outcome, Outcome::Refused);
   testing::internal::GetCapturedStderr();
 }
 
@@ -132,7 +132,7 @@ TEST(CommandOptionsTest, PlotOnTheTerminal) {
       {{"145", "10", "--plot="}, Outcome::Refused, false, ""},
   };
   for (const Case& c : cases) {
-    const SubcommandRequest request = ReadSubcommand(Subcommand::Yagi, c.args);
+    const YagiRequest request = ReadYagiArguments(c.args);
     const std::string words = testing::PrintToString(c.args);
     EXPECT_EQ(request.outcome, c.outcome) << words;
     if (c.outcome != Outcome::Run) continue;
@@ -140,6 +140,99 @@ TEST(CommandOptionsTest, PlotOnTheTerminal) {
     EXPECT_EQ(request.options.plot, c.plot) << words;
     EXPECT_EQ(request.values, (std::vector<std::string>{"145", "10"})) << words;
   }
+}
+
+// Each ranged option at its edges: the last value taken and the first
+// refused, with the line that names it; a range written one off, or a
+// message that no longer says the range, shows here.
+TEST(CommandOptionsTest, RangesAndTheirLines) {
+  ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
+  RememberMessageCharset();
+  struct Case {
+    std::vector<std::string> words;  // after the numbers
+    std::string line;                // empty: taken
+  };
+  const Case dish[] = {
+      {{"--gores", "3"}, ""},
+      {{"--gores", "72"}, ""},
+      {{"--gores", "2"}, "--gores braucht eine Anzahl Segmente von 3 bis 72, nicht „2“"},
+      {{"--gores", "73"}, "--gores braucht eine Anzahl Segmente von 3 bis 72, nicht „73“"},
+      {{"--gores", "12", "--hole-diameter", "0"}, ""},
+      {{"--gores", "12", "--hole-diameter", "-0.01"},
+       "--hole-diameter braucht Millimeter wie 60, nicht „-0.01“"},
+      {{"--feed-exponent", "1000"}, ""},
+      {{"--feed-exponent", "1000.01"},
+       "--feed-exponent 1000.01: höchstens 1000 (schon eine Keule von 4 Grad)"},
+      {{"--feed-exponent", "1e308"},
+       "--feed-exponent 1e308: höchstens 1000 (schon eine Keule von 4 Grad)"},
+      {{"--feed-exponent", "inf"}, "--feed-exponent braucht ein n über 0 wie 2, nicht „inf“"},
+      {{"--feed-exponent", "0"}, "--feed-exponent braucht ein n über 0 wie 2, nicht „0“"},
+      {{"--feed-exponent", "1e-9"}, ""},
+      {{"--feed-diameter", "0"}, "--feed-diameter braucht Millimeter wie 120, nicht „0“"},
+      {{"--feed-diameter", "0.001"}, ""},
+      {{"--surface-rms", "0"}, ""},
+      {{"--surface-rms", "-0.001"},
+       "--surface-rms braucht Millimeter ab 0 wie 1.5, nicht „-0.001“"},
+      {{"--paper", "A4"}, "--paper nimmt a4 oder letter, nicht „A4“"},
+      {{"--template", ""}, "--template braucht einen Dateinamen, keinen leeren"},
+      {{"--nec", "d.nec"}, "--nec gehört zu antcalc yagi, nicht zu antcalc dish"},
+  };
+  const Case yagi[] = {
+      {{"--nec-timeout", "1"}, ""},
+      {{"--nec-timeout", "86400"}, ""},
+      {{"--nec-timeout", "0"}, "--nec-timeout braucht Sekunden von 1 bis 86400, nicht „0“"},
+      {{"--nec-timeout", "86401"}, "--nec-timeout braucht Sekunden von 1 bis 86400, nicht „86401“"},
+      {{"--boom-overhang", "-0"}, ""},
+      {{"--boom-overhang", "10000"}, ""},
+      {{"--boom-overhang", "10000.01"},
+       "--boom-overhang braucht Millimeter von 0 bis 10000, nicht „10000.01“"},
+      {{"--element-diameter", "0"}, "--element-diameter braucht Millimeter wie 10.5, nicht „0“"},
+      {{"--tune", "--boom-diameter", "0"}, "--boom-diameter braucht Millimeter wie 25, nicht „0“"},
+      {{"--tune", "--boom-mount", "bonded"},
+       "--boom-mount „bonded“? through-bonded|through-insulated|insulated-above"},
+      {{"--plot="}, "--plot braucht einen Dateinamen, keinen leeren"},
+      {{"--gores", "12"}, "--gores gehört zu antcalc dish, nicht zu antcalc yagi"},
+      {{"--simulate=1"}, "--simulate nimmt keinen Wert: „--simulate=1“"},
+      {{"--nec-timeout"}, "--nec-timeout braucht einen Wert (antcalc yagi --help)"},
+  };
+  const auto check = [](const Case& c, auto read, std::vector<std::string> args) {
+    args.insert(args.end(), c.words.begin(), c.words.end());
+    const std::string words = testing::PrintToString(c.words);
+    testing::internal::CaptureStderr();
+    const RequestOutcome outcome = read(args);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(outcome, c.line.empty() ? Outcome::Run : Outcome::Refused) << words;
+    EXPECT_EQ(said, c.line.empty() ? "" : "antcalc: " + c.line + "\n") << words;
+  };
+  for (const Case& c : dish)
+    check(c, [](const auto& args) { return ReadDishArguments(args).outcome; },
+          {"1.8", "0.72", "2320"});
+  for (const Case& c : yagi)
+    check(c, [](const auto& args) { return ReadYagiArguments(args).outcome; }, {"145", "10"});
+  std::setlocale(LC_ALL, "C");
+}
+
+// An option given twice: the last one counts; an optional one stays none
+// where not given, and the mounts and diameters reach their records.
+TEST(CommandOptionsTest, RepeatedAndOptionalValues) {
+  const YagiRequest yagi =
+      ReadYagiArguments({"145", "10", "--nec-timeout", "5", "--nec-timeout=7", "--tune",
+                         "--boom-diameter", "25.0", "--boom-mount", "through-insulated"});
+  ASSERT_EQ(yagi.outcome, Outcome::Run);
+  EXPECT_EQ(yagi.options.necTimeoutSeconds, 7);
+  EXPECT_EQ(yagi.options.boomDiameterMm, 25.0);
+  EXPECT_EQ(yagi.options.boomDiameterText, "25.0");
+  EXPECT_EQ(yagi.options.boomMount, BoomMount::ThroughInsulated);
+  EXPECT_EQ(yagi.options.elementDiameterMm, std::nullopt);
+  const DishRequest dish = ReadDishArguments(
+      {"1.8", "0.72", "2320", "--paper", "letter", "--paper", "a4", "--feed-diameter", "1.2e2"});
+  ASSERT_EQ(dish.outcome, Outcome::Run);
+  EXPECT_FALSE(dish.options.letterPaper);
+  EXPECT_EQ(dish.options.feedDiameterMm, 120.0);
+  EXPECT_EQ(dish.options.feedDiameterText, "1.2e2");
+  EXPECT_EQ(dish.options.gores, std::nullopt);
+  EXPECT_EQ(dish.options.holeDiameterMm, std::nullopt);
+  EXPECT_EQ(dish.options.surfaceRmsMm, std::nullopt);
 }
 
 }  // namespace
