@@ -10,13 +10,13 @@
 #include "cli/gore_output.h"
 #include "cli/message_text.h"
 #include "cli/output_file.h"
+#include "cli/preflight_checks.h"
 #include "cli/value_arguments.h"
 #include "parabola/dish_feed.h"
 #include "parabola/parabola_checks.h"
 #include "parabola/parabola_compute.h"
 #include "parabola/parabola_depth_table.h"
 #include "parabola/parabola_diagram.h"
-#include "print/cairo_library.h"
 #include "print/dish_template.h"
 #include "print/gore_template.h"
 #include "text/number_text.h"
@@ -73,6 +73,108 @@ void PrintJson(const ParabolaData& data, const FeedRequest& request, const DishF
   Print("\n}\n");
 }
 
+// What one run of antcalc dish does, decided before any of it: the dish
+// and its feed, the files to write and the form of the tables.
+struct DishPlan {
+  DishOptions options;             // the files and the tables' form asked for
+  std::vector<std::string> typed;  // the numbers as typed, as the text echoes them
+  ParabolaData data;
+  std::optional<GoreRequest> gores;
+  FeedRequest feedRequest;
+  DishFeed feed;
+  Paper paper = Paper::A4;
+  bool drawsTemplate = false;
+  bool pdfTemplate = false;  // tiled on pages: counted, and F's page named
+};
+
+// The numbers and the options that depend on them checked, the dish and its
+// feed computed; none, with the line, where a value is refused.
+std::optional<DishPlan> PlanDish(const DishRequest& request) {
+  const std::vector<std::string>& typed = request.values;
+  const DishOptions& options = request.options;
+  const auto diameter = RealArgument(typed[0], "Durchmesser", CheckDiameter);
+  if (!diameter) return std::nullopt;
+  const auto focal = RealArgument(typed[1], "Brennweite",
+                                  [&](double f) { return CheckFocalLength(f, *diameter); });
+  if (!focal) return std::nullopt;
+  const auto frequency =
+      RealArgument(typed[2], "Frequenz", [&](double f) { return CheckFrequency(f, *diameter); });
+  if (!frequency) return std::nullopt;
+  if (!CheckDishOptions(options, *diameter)) return std::nullopt;
+  if (!CheckDishRanges(*diameter, *focal, *frequency, typed) ||
+      !CheckDishFeedRanges(options, *diameter, *frequency))
+    return std::nullopt;
+  DishPlan plan{options, typed};
+  ParabolaData& data = plan.data;
+  data.Diameter = *diameter;
+  data.FocalLength = *focal;
+  data.Frequency = *frequency;
+  ComputeParabola(data);
+  if (options.gores) plan.gores = GoreRequest{*options.gores, options.holeDiameterMm.value_or(0)};
+  plan.feedRequest = {options.feedExponent, options.feedDiameterMm, options.surfaceRmsMm};
+  plan.feed = ComputeDishFeed(data, plan.feedRequest);
+  WarnDishRanges(options, *diameter, *focal, *frequency, plan.feed);
+  plan.paper = options.letterPaper ? Paper::Letter : Paper::A4;
+  plan.drawsTemplate = !options.templateFile.empty();
+  plan.pdfTemplate =
+      plan.drawsTemplate && TemplateFormatOf(options.templateFile) == TemplateFormat::Pdf;
+  return plan;
+}
+
+// A template beyond a hundred pages is no rib one cuts by hand. An SVG is
+// one drawing, printed by no page count.
+bool CheckDishTemplatePages(const DishPlan& plan) {
+  if (!plan.pdfTemplate) return true;
+  const TemplateTiling tiling = TileTemplate(plan.data, plan.paper);
+  const TemplateTiling goreTiling =
+      plan.gores ? TileGoreTemplate(plan.data, *plan.gores, plan.paper) : TemplateTiling{};
+  return CheckTemplatePages(tiling.tooLarge || goreTiling.tooLarge,
+                            tiling.pages.size() + goreTiling.pages.size());
+}
+
+// Everything that can fail is found out before anything is written: the
+// exit status where the run stops here.
+std::optional<int> CheckBeforeWriting(const DishPlan& plan) {
+  const DishOptions& options = plan.options;
+  if (!CheckOutputPaths({&options.templateFile, &options.png, &options.svg})) return 1;
+  if (StandardOutputError() != 0) return FinishStandardOutput() ? 0 : 1;
+  if (plan.drawsTemplate && !CheckCairo(CairoDrawing::Template)) return 1;
+  return std::nullopt;
+}
+
+// The files first: a table on standard output then says they were written.
+bool WriteDishFiles(const DishPlan& plan) {
+  const DishOptions& options = plan.options;
+  if (plan.drawsTemplate) {
+    const std::optional<std::string> bytes =
+        DrawDishTemplate(plan.data, plan.paper, TemplateFormatOf(options.templateFile), plan.gores);
+    if (!bytes) {
+      PrintTemplateNotDrawn(options.templateFile);
+      return false;
+    }
+    if (!WriteOutputFile(options.templateFile, *bytes)) return false;
+  }
+  return WriteDiagramFiles(options.png, options.svg,
+                           [] { RenderParabolaDiagram(KeyPrompt::Omitted); });
+}
+
+void PrintDishTables(const DishPlan& plan) {
+  const ParabolaData& data = plan.data;
+  FocusOnTemplate onTemplate;
+  onTemplate.drawn = plan.drawsTemplate;
+  if (plan.pdfTemplate)
+    onTemplate.page = FocusPage(LayOutTemplate(data, plan.paper), data.FocalLengthCm);
+  if (plan.options.json) {
+    PrintJson(data, plan.feedRequest, plan.feed, onTemplate, plan.gores);
+  } else if (plan.options.csv) {
+    PrintCsv(data, plan.feed);
+  } else {
+    PrintText(data, plan.typed);
+    PrintFeedText(data, plan.feedRequest, plan.feed, onTemplate);
+    if (plan.gores) PrintGoreText(data, *plan.gores);
+  }
+}
+
 }  // namespace
 
 int RunDishCommand(const std::vector<std::string>& args) {
@@ -82,80 +184,11 @@ int RunDishCommand(const std::vector<std::string>& args) {
     return FinishStandardOutput() ? 0 : 1;
   }
   if (request.outcome == RequestOutcome::Refused) return kStatusRefused;
-  const std::vector<std::string>& typed = request.values;
-  const DishOptions& options = request.options;
-  const auto diameter = RealArgument(typed[0], "Durchmesser", CheckDiameter);
-  if (!diameter) return kStatusRefused;
-  const auto focal = RealArgument(typed[1], "Brennweite",
-                                  [&](double f) { return CheckFocalLength(f, *diameter); });
-  if (!focal) return kStatusRefused;
-  const auto frequency =
-      RealArgument(typed[2], "Frequenz", [&](double f) { return CheckFrequency(f, *diameter); });
-  if (!frequency) return kStatusRefused;
-  if (!CheckDishOptions(options, *diameter)) return kStatusRefused;
-  if (!CheckDishRanges(*diameter, *focal, *frequency, typed) ||
-      !CheckDishFeedRanges(options, *diameter, *frequency))
-    return kStatusRefused;
-  ParabolaData data;
-  data.Diameter = *diameter;
-  data.FocalLength = *focal;
-  data.Frequency = *frequency;
-  ComputeParabola(data);
-  std::optional<GoreRequest> gores;
-  if (options.gores) gores = GoreRequest{*options.gores, options.holeDiameterMm.value_or(0)};
-  const FeedRequest feedRequest{options.feedExponent, options.feedDiameterMm, options.surfaceRmsMm};
-  const DishFeed feed = ComputeDishFeed(data, feedRequest);
-  WarnDishRanges(options, *diameter, *focal, *frequency, feed);
-  const Paper paper = options.letterPaper ? Paper::Letter : Paper::A4;
-  const bool drawsTemplate = !options.templateFile.empty();
-  // A template beyond a hundred pages is no rib one cuts by hand. An SVG is
-  // one drawing, printed by no page count.
-  if (drawsTemplate && TemplateFormatOf(options.templateFile) == TemplateFormat::Pdf) {
-    const TemplateTiling tiling = TileTemplate(data, paper);
-    const TemplateTiling goreTiling =
-        gores ? TileGoreTemplate(data, *gores, paper) : TemplateTiling{};
-    if (tiling.tooLarge || goreTiling.tooLarge ||
-        tiling.pages.size() + goreTiling.pages.size() > kMostTemplatePages) {
-      PrintErrorLine("die Schablone bräuchte über " + std::to_string(kMostTemplatePages) +
-                     " Seiten; so viele druckt niemand");
-      return kStatusRefused;
-    }
-  }
-  // Everything that can fail is found out before anything is written.
-  for (const std::string* path : {&options.templateFile, &options.png, &options.svg})
-    if (!path->empty() && !CheckOutputPath(*path)) return 1;
-  if (StandardOutputError() != 0) return FinishStandardOutput() ? 0 : 1;
-  if (drawsTemplate && !Cairo()) {
-    PrintErrorLine("die Schablone braucht die Bibliothek libcairo.so.2, sie fehlt");
-    return 1;
-  }
-  // The files first: a table on standard output then says they were written.
-  if (drawsTemplate) {
-    const std::optional<std::string> bytes =
-        DrawDishTemplate(data, paper, TemplateFormatOf(options.templateFile), gores);
-    if (!bytes) {
-      PrintErrorLine("cairo hat die Schablone „", options.templateFile, "“ nicht gezeichnet",
-                     CutAt::Front);
-      return 1;
-    }
-    if (!WriteOutputFile(options.templateFile, *bytes)) return 1;
-  }
-  if (!WriteDiagramFiles(options.png, options.svg,
-                         [] { RenderParabolaDiagram(KeyPrompt::Omitted); }))
-    return 1;
-  FocusOnTemplate onTemplate;
-  onTemplate.drawn = drawsTemplate;
-  if (drawsTemplate && TemplateFormatOf(options.templateFile) == TemplateFormat::Pdf)
-    onTemplate.page = FocusPage(LayOutTemplate(data, paper), data.FocalLengthCm);
-  if (options.json) {
-    PrintJson(data, feedRequest, feed, onTemplate, gores);
-  } else if (options.csv) {
-    PrintCsv(data, feed);
-  } else {
-    PrintText(data, typed);
-    PrintFeedText(data, feedRequest, feed, onTemplate);
-    if (gores) PrintGoreText(data, *gores);
-  }
+  const std::optional<DishPlan> plan = PlanDish(request);
+  if (!plan || !CheckDishTemplatePages(*plan)) return kStatusRefused;
+  if (const std::optional<int> status = CheckBeforeWriting(*plan)) return *status;
+  if (!WriteDishFiles(*plan)) return 1;
+  PrintDishTables(*plan);
   return FinishStandardOutput() ? 0 : 1;
 }
 

@@ -14,6 +14,7 @@
 #include "cli/nec_failure_message.h"
 #include "cli/output_file.h"
 #include "cli/plot_on_terminal.h"
+#include "cli/preflight_checks.h"
 #include "cli/value_arguments.h"
 #include "cli/yagi_plot.h"
 #include "cli/yagi_ranges.h"
@@ -21,7 +22,6 @@
 #include "cli/yagi_tuning_report.h"
 #include "nec/nec_child.h"
 #include "print/boom_template.h"
-#include "print/cairo_library.h"
 #include "text/number_text.h"
 #include "yagi/yagi_checks.h"
 #include "yagi/yagi_compute.h"
@@ -92,6 +92,219 @@ void PrintJson(const YagiData& data, const std::string& extraMember) {
   Print("\n  ]" + (extraMember.empty() ? "" : ",\n" + extraMember) + "\n}\n");
 }
 
+// What one run of antcalc yagi does, decided before any of it: the antenna,
+// the runs of nec2c and the files.
+struct YagiPlan {
+  YagiOptions options;  // the files and the tables' form asked for
+  YagiData data;        // the design
+  // Thin elements, as the construction rules assume, unless told.
+  double elementDiameterMm = 0;
+  CutListInput design;  // the cut list's input with the design's lengths
+  CutList cutList;      // the design's
+  TuningRequest tuning;
+  Paper paper = Paper::A4;
+  YagiCurvesFiles curvesFiles;
+  // The runs of nec2c, in this order and all before any file is written.
+  bool tune = false, curves = false, simulate = false;
+  bool runsNec = false;  // any of them
+  // One antenna for everything printed and written: with --tune the tuned,
+  // matched one, else the design.
+  YagiAntenna antenna = YagiAntenna::Design;
+  std::string title;  // the sheet's
+};
+
+// The numbers checked and the design computed; none, with the line, where a
+// value is refused.
+std::optional<YagiPlan> PlanYagi(const YagiRequest& request) {
+  const YagiOptions& options = request.options;
+  // Found out before nec2c runs: the sheet needs a terminal to be shown on.
+  if (options.plotOnTerminal && !isatty(STDOUT_FILENO)) {
+    PrintErrorLine("--plot - zeigt das Blatt im Terminal; die Ausgabe ist keins");
+    return std::nullopt;
+  }
+  const auto frequency = RealArgument(request.values[0], "Frequenz", CheckYagiFrequency);
+  if (!frequency || !CheckYagiRange(*frequency, request.values[0])) return std::nullopt;
+  const auto count = IntegerArgument(request.values[1], "Elemente", [](long n) -> Refusal {
+    if (CheckElementCount(n)) return Refusal{"Die Elementzahl muss zwischen 3 und 15 liegen"};
+    return kAccept;
+  });
+  if (!count) return std::nullopt;
+  YagiPlan plan{options};
+  YagiData& data = plan.data;
+  data.Frequency = *frequency;
+  data.ElementCount = static_cast<int>(*count);
+  ComputeYagi(data);
+  // A two-hundredth of the wavelength: 10 mm at 145 MHz, 3.5 mm at 432 MHz.
+  plan.elementDiameterMm = options.elementDiameterMm.value_or(1500 / data.Frequency);
+  if (const std::optional<std::string> problem = NecThinWireProblem(data, plan.elementDiameterMm)) {
+    PrintErrorLine(*problem + ": --element-diameter ", options.elementDiameterText);
+    return std::nullopt;
+  }
+  if (!CheckBoomHoles(options, plan.elementDiameterMm)) return std::nullopt;
+  // The design's lengths; with --tune the tuned ones and their boom
+  // corrections, once they are known. The places on the boom stay. With
+  // --tune the mount is always known: insulated above the boom unless
+  // --boom-mount says otherwise, as the tuning report says.
+  const BoomMount boomMount = options.boomMount.value_or(BoomMount::InsulatedAbove);
+  const ElementMount mount = !options.boomMount && !options.tune      ? ElementMount::Unknown
+                             : boomMount == BoomMount::InsulatedAbove ? ElementMount::AboveBoom
+                                                                      : ElementMount::ThroughBoom;
+  plan.design = {plan.elementDiameterMm, options.boomOverhangMm, mount, {}, {}};
+  plan.design.sleevedRadiator = true;
+  plan.design.sleevedElements = boomMount == BoomMount::ThroughInsulated;
+  plan.cutList = MakeCutList(data, plan.design);
+  plan.tuning = {data,      plan.elementDiameterMm, options.boomDiameterMm.value_or(0),
+                 boomMount, options.boomOverhangMm, mount};
+  plan.paper = options.letterPaper ? Paper::Letter : Paper::A4;
+  plan.curvesFiles = {options.plot, options.sweepCsv, options.patternCsv, options.plotOnTerminal};
+  plan.tune = options.tune;
+  plan.curves = WantsCurves(plan.curvesFiles);
+  plan.simulate = options.simulate;
+  plan.runsNec = plan.tune || plan.curves || plan.simulate;
+  plan.antenna = options.tune ? YagiAntenna::Tuned : YagiAntenna::Design;
+  plan.title =
+      YagiPlotTitle(data, plan.elementDiameterMm) +
+      (options.tune ? ", mit NEC-2 abgestimmt und angepasst" : ", Entwurf nach den Regeln");
+  return plan;
+}
+
+bool CheckBoomTemplatePages(const YagiPlan& plan) {
+  const std::string& path = plan.options.boomTemplate;
+  if (path.empty() || TemplateFormatOf(path) != TemplateFormat::Pdf) return true;
+  const BoomLayout layout = TileBoomTemplate(plan.cutList, plan.paper);
+  return CheckTemplatePages(layout.tooLarge, static_cast<std::size_t>(layout.pages));
+}
+
+// Everything that can fail is found out before anything is written or
+// nec2c runs: the exit status where the run stops here.
+std::optional<int> CheckBeforeRunning(const YagiPlan& plan) {
+  const YagiOptions& options = plan.options;
+  if (!CheckOutputPaths({&options.nec, &options.png, &options.svg, &options.plot, &options.sweepCsv,
+                         &options.patternCsv, &options.boomTemplate}))
+    return 1;
+  // A boom thicker than a twentieth of the wavelength is beyond the
+  // boom-correction fits.
+  // The figure named is rounded down, so that a boom of that size is taken.
+  const double thickestBoomMm = 299792.458 / plan.data.Frequency / 20;
+  if (options.boomDiameterMm && *options.boomDiameterMm > thickestBoomMm) {
+    PrintErrorLine("Boom dicker als λ/20 (höchstens " +
+                       FormatDecimals(std::floor(thickestBoomMm * 10) / 10, 1) +
+                       " mm): --boom-diameter ",
+                   options.boomDiameterText);
+    return kStatusRefused;
+  }
+  if (!options.boomTemplate.empty() && !CheckCairo(CairoDrawing::Template)) return 1;
+  if (plan.runsNec && !Nec2cInstalled()) {
+    PrintErrorLine(kNec2cMissing);
+    return 1;
+  }
+  if ((!options.plot.empty() || options.plotOnTerminal) && !CheckCairo(CairoDrawing::Sheet))
+    return 1;
+  if (plan.runsNec) {
+    if (const std::optional<NecChildRun::Failure> problem = NecFolderProblem()) {
+      PrintNecFailure(*problem);
+      return 1;
+    }
+  }
+  if (StandardOutputError() != 0) return FinishStandardOutput() ? 0 : 1;
+  return std::nullopt;
+}
+
+// What nec2c gave and what follows from it, all before any file is written.
+struct YagiRuns {
+  TuningResult tuned;  // with --tune
+  CutList cutList;     // the design's, or with --tune the tuned lengths'
+  std::string deck;    // of the antenna printed and written
+  std::optional<YagiCurves> curves;
+  std::optional<YagiSimulation> simulation;
+};
+
+// The tuning and the curves; none, with the line, where nec2c fails. A
+// failure of nec2c thus leaves nothing written.
+std::optional<YagiRuns> TuneAndTrace(const YagiPlan& plan) {
+  YagiRuns runs{{}, plan.cutList, {}, {}, {}};
+  if (plan.tune) {
+    TuningOutcome tuning = TuneYagi(plan.tuning, ChildNecRunner(plan.options.necTimeoutSeconds));
+    if (!tuning.ok) {
+      PrintNecFailure(tuning.failure);
+      return std::nullopt;
+    }
+    runs.tuned = std::move(tuning.result);
+    CutListInput tuned = plan.design;
+    for (const TunedElement& element : runs.tuned.elements) {
+      tuned.lengthMm.push_back(element.tunedMm);
+      tuned.correctionMm.push_back(element.boomCorrectionMm);
+    }
+    runs.cutList = MakeCutList(plan.data, tuned);
+    runs.deck = runs.tuned.deck;
+  } else {
+    runs.deck = YagiNecDeck(plan.data, plan.elementDiameterMm);
+  }
+  if (plan.curves) {
+    runs.curves = ComputeYagiCurves(runs.deck, plan.data.Frequency, plan.options.necTimeoutSeconds);
+    if (!runs.curves) return std::nullopt;
+  }
+  return runs;
+}
+
+void PrintTables(const YagiPlan& plan, const YagiRuns& runs) {
+  const YagiOptions& options = plan.options;
+  if (options.json) {
+    std::string members = options.tune ? TuningJson(plan.tuning, runs.tuned) : "";
+    if (options.cutList)
+      members += (members.empty() ? "" : ",\n") +
+                 CutListJsonMember(runs.cutList, plan.elementDiameterMm, plan.antenna);
+    PrintJson(plan.data, members);
+  } else if (options.csv) {
+    // One table per CSV: the cut list's in place of the design's.
+    if (options.cutList)
+      PrintCutListCsv(runs.cutList);
+    else
+      PrintCsv(plan.data);
+  } else {
+    PrintText(plan.data);
+    if (options.tune) Print(TuningText(plan.tuning, runs.tuned));
+    if (options.cutList) PrintCutListText(runs.cutList, plan.elementDiameterMm, plan.antenna);
+  }
+}
+
+// The files' bytes, drawn before the first of them is written.
+struct YagiDrawings {
+  std::optional<YagiCurvesBytes> curves;
+  std::optional<std::string> boomTemplate;
+};
+
+std::optional<YagiDrawings> DrawYagiFiles(const YagiPlan& plan, const YagiRuns& runs) {
+  YagiDrawings drawings;
+  if (runs.curves) {
+    drawings.curves = MakeYagiCurvesFiles(*runs.curves, plan.title, plan.curvesFiles);
+    if (!drawings.curves) return std::nullopt;
+  }
+  const std::string& boomTemplate = plan.options.boomTemplate;
+  if (!boomTemplate.empty()) {
+    drawings.boomTemplate = DrawBoomTemplate(plan.data, runs.cutList, plan.elementDiameterMm,
+                                             plan.paper, TemplateFormatOf(boomTemplate));
+    if (!drawings.boomTemplate) {
+      PrintTemplateNotDrawn(boomTemplate);
+      return std::nullopt;
+    }
+  }
+  return drawings;
+}
+
+bool WriteYagiFiles(const YagiPlan& plan, const YagiRuns& runs, const YagiDrawings& drawings) {
+  const YagiOptions& options = plan.options;
+  const YagiData& data = plan.data;
+  if (!WriteDiagramFiles(options.png, options.svg,
+                         [&] { RenderYagiDiagram(data, KeyPrompt::Omitted); }))
+    return false;
+  if (!options.nec.empty() && !WriteOutputFile(options.nec, runs.deck)) return false;
+  if (drawings.curves && WriteYagiCurves(*drawings.curves, plan.curvesFiles) != 0) return false;
+  if (drawings.boomTemplate && !WriteOutputFile(options.boomTemplate, *drawings.boomTemplate))
+    return false;
+  return true;
+}
+
 }  // namespace
 
 int RunYagiCommand(const std::vector<std::string>& args) {
@@ -101,180 +314,30 @@ int RunYagiCommand(const std::vector<std::string>& args) {
     return FinishStandardOutput() ? 0 : 1;
   }
   if (request.outcome == RequestOutcome::Refused) return kStatusRefused;
-  const YagiOptions& options = request.options;
-  // Found out before nec2c runs: the sheet needs a terminal to be shown on.
-  if (options.plotOnTerminal && !isatty(STDOUT_FILENO)) {
-    PrintErrorLine("--plot - zeigt das Blatt im Terminal; die Ausgabe ist keins");
-    return kStatusRefused;
-  }
-  const auto frequency = RealArgument(request.values[0], "Frequenz", CheckYagiFrequency);
-  if (!frequency || !CheckYagiRange(*frequency, request.values[0])) return kStatusRefused;
-  const auto count = IntegerArgument(request.values[1], "Elemente", [](long n) -> Refusal {
-    if (CheckElementCount(n)) return Refusal{"Die Elementzahl muss zwischen 3 und 15 liegen"};
-    return kAccept;
-  });
-  if (!count) return kStatusRefused;
-  YagiData data;
-  data.Frequency = *frequency;
-  data.ElementCount = static_cast<int>(*count);
-  ComputeYagi(data);
-  // Thin elements, as the construction rules assume: a two-hundredth of the
-  // wavelength (10 mm at 145 MHz, 3.5 mm at 432 MHz) unless told.
-  const double diameterMm = options.elementDiameterMm.value_or(1500 / data.Frequency);
-  if (const std::optional<std::string> problem = NecThinWireProblem(data, diameterMm)) {
-    PrintErrorLine(*problem + ": --element-diameter ", options.elementDiameterText);
-    return kStatusRefused;
-  }
-  if (!CheckBoomHoles(options, diameterMm)) return kStatusRefused;
-  // The design's lengths; with --tune the tuned ones and their boom
-  // corrections, once they are known. The places on the boom stay. With
-  // --tune the mount is always known: insulated above the boom unless
-  // --boom-mount says otherwise, as the tuning report says.
-  const BoomMount boomMount = options.boomMount.value_or(BoomMount::InsulatedAbove);
-  const ElementMount mount = !options.boomMount && !options.tune      ? ElementMount::Unknown
-                             : boomMount == BoomMount::InsulatedAbove ? ElementMount::AboveBoom
-                                                                      : ElementMount::ThroughBoom;
-  CutListInput design{diameterMm, options.boomOverhangMm, mount, {}, {}};
-  design.sleevedRadiator = true;
-  design.sleevedElements = boomMount == BoomMount::ThroughInsulated;
-  CutList cutList = MakeCutList(data, design);
-  const Paper paper = options.letterPaper ? Paper::Letter : Paper::A4;
-  const bool drawsBoom = !options.boomTemplate.empty();
-  if (drawsBoom && TemplateFormatOf(options.boomTemplate) == TemplateFormat::Pdf) {
-    const BoomLayout layout = TileBoomTemplate(cutList, paper);
-    if (layout.tooLarge || static_cast<std::size_t>(layout.pages) > kMostTemplatePages) {
-      PrintErrorLine("die Schablone bräuchte über " + std::to_string(kMostTemplatePages) +
-                     " Seiten; so viele druckt niemand");
-      return kStatusRefused;
-    }
-  }
-  // Everything that can fail is found out before anything is written.
-  const YagiCurvesFiles curvesFiles{options.plot, options.sweepCsv, options.patternCsv,
-                                    options.plotOnTerminal};
-  const bool curves = WantsCurves(curvesFiles);
-  for (const std::string* path : {&options.nec, &options.png, &options.svg, &options.plot,
-                                  &options.sweepCsv, &options.patternCsv, &options.boomTemplate})
-    if (!path->empty() && !CheckOutputPath(*path)) return 1;
-  // A boom thicker than a twentieth of the wavelength is beyond the
-  // boom-correction fits.
-  // The figure named is rounded down, so that a boom of that size is taken.
-  const double thickestBoomMm = 299792.458 / data.Frequency / 20;
-  if (options.boomDiameterMm && *options.boomDiameterMm > thickestBoomMm) {
-    PrintErrorLine("Boom dicker als λ/20 (höchstens " +
-                       FormatDecimals(std::floor(thickestBoomMm * 10) / 10, 1) +
-                       " mm): --boom-diameter ",
-                   options.boomDiameterText);
-    return kStatusRefused;
-  }
-  if (drawsBoom && !Cairo()) {
-    PrintErrorLine("die Schablone braucht die Bibliothek libcairo.so.2, sie fehlt");
-    return 1;
-  }
-  if ((options.simulate || curves || options.tune) && !Nec2cInstalled()) {
-    PrintErrorLine(kNec2cMissing);
-    return 1;
-  }
-  if ((!options.plot.empty() || options.plotOnTerminal) && !Cairo()) {
-    PrintErrorLine("das Blatt braucht die Bibliothek libcairo.so.2, sie fehlt");
-    return 1;
-  }
-  if (options.simulate || curves || options.tune) {
-    if (const std::optional<NecChildRun::Failure> problem = NecFolderProblem()) {
-      PrintNecFailure(*problem);
-      return 1;
-    }
-  }
-  if (StandardOutputError() != 0) return FinishStandardOutput() ? 0 : 1;
-  // The tuning before any file: a failure of nec2c leaves nothing written.
-  TuningOutcome tuning;
-  const TuningRequest tuningRequest{
-      data, diameterMm, options.boomDiameterMm.value_or(0), boomMount, options.boomOverhangMm,
-      mount};
-  if (options.tune) {
-    tuning = TuneYagi(tuningRequest, ChildNecRunner(options.necTimeoutSeconds));
-    if (!tuning.ok) {
-      PrintNecFailure(tuning.failure);
-      return 1;
-    }
-    CutListInput tuned = design;
-    for (const TunedElement& element : tuning.result.elements) {
-      tuned.lengthMm.push_back(element.tunedMm);
-      tuned.correctionMm.push_back(element.boomCorrectionMm);
-    }
-    cutList = MakeCutList(data, tuned);
-  }
-  // One antenna for everything printed and written: with --tune the tuned,
-  // matched one, else the design.
-  const YagiAntenna antenna = options.tune ? YagiAntenna::Tuned : YagiAntenna::Design;
-  const std::string deck = YagiNecDeck(data, diameterMm);
-  const std::string& finalDeck = options.tune ? tuning.result.deck : deck;
-  const std::string title =
-      YagiPlotTitle(data, diameterMm) +
-      (options.tune ? ", mit NEC-2 abgestimmt und angepasst" : ", Entwurf nach den Regeln");
-  // Every run of nec2c before any file, so that a run that fails leaves no
-  // file written: the tuning above, the curves, the simulation.
-  std::optional<YagiCurves> curvesKept;
-  if (curves) {
-    curvesKept = ComputeYagiCurves(finalDeck, data.Frequency, options.necTimeoutSeconds);
-    if (!curvesKept) return 1;
-  }
-  const auto printTables = [&] {
-    if (options.json) {
-      std::string members = options.tune ? TuningJson(tuningRequest, tuning.result) : "";
-      if (options.cutList)
-        members += (members.empty() ? "" : ",\n") + CutListJsonMember(cutList, diameterMm, antenna);
-      PrintJson(data, members);
-    } else if (options.csv) {
-      // One table per CSV: the cut list's in place of the design's.
-      if (options.cutList)
-        PrintCutListCsv(cutList);
-      else
-        PrintCsv(data);
-    } else {
-      PrintText(data);
-      if (options.tune) Print(TuningText(tuningRequest, tuning.result));
-      if (options.cutList) PrintCutListText(cutList, diameterMm, antenna);
-    }
-  };
+  const std::optional<YagiPlan> plan = PlanYagi(request);
+  if (!plan || !CheckBoomTemplatePages(*plan)) return kStatusRefused;
+  if (const std::optional<int> status = CheckBeforeRunning(*plan)) return *status;
+  std::optional<YagiRuns> runs = TuneAndTrace(*plan);
+  if (!runs) return 1;
   // The simulation's figures stand below the tables, which show while it
   // runs; the antenna simulated is the one printed and written.
-  std::optional<YagiSimulation> simulation;
-  if (options.simulate) {
-    printTables();
-    simulation = SimulateYagi(finalDeck, options.necTimeoutSeconds);
-    if (!simulation) return 1;
+  if (plan->simulate) {
+    PrintTables(*plan, *runs);
+    runs->simulation = SimulateYagi(runs->deck, plan->options.necTimeoutSeconds);
+    if (!runs->simulation) return 1;
   }
-  // All that is drawn before the first file is written.
-  std::optional<YagiCurvesBytes> curvesBytes;
-  if (curvesKept) {
-    curvesBytes = MakeYagiCurvesFiles(*curvesKept, title, curvesFiles);
-    if (!curvesBytes) return 1;
-  }
-  std::optional<std::string> boomBytes;
-  if (drawsBoom) {
-    boomBytes =
-        DrawBoomTemplate(data, cutList, diameterMm, paper, TemplateFormatOf(options.boomTemplate));
-    if (!boomBytes) {
-      PrintErrorLine("cairo hat die Schablone „", options.boomTemplate, "“ nicht gezeichnet",
-                     CutAt::Front);
-      return 1;
-    }
-  }
+  const std::optional<YagiDrawings> drawings = DrawYagiFiles(*plan, *runs);
+  if (!drawings || !WriteYagiFiles(*plan, *runs, *drawings)) return 1;
   // The files, then the tables: a table on standard output then says they
   // were written (with --simulate the tables stood before nec2c ran).
-  if (!WriteDiagramFiles(options.png, options.svg,
-                         [&] { RenderYagiDiagram(data, KeyPrompt::Omitted); }))
-    return 1;
-  if (!options.nec.empty() && !WriteOutputFile(options.nec, finalDeck)) return 1;
-  if (curvesBytes && WriteYagiCurves(*curvesBytes, curvesFiles) != 0) return 1;
-  if (boomBytes && !WriteOutputFile(options.boomTemplate, *boomBytes)) return 1;
-  if (simulation)
-    PrintYagiSimulation(*simulation, antenna, diameterMm);
+  if (runs->simulation)
+    PrintYagiSimulation(*runs->simulation, plan->antenna, plan->elementDiameterMm);
   else
-    printTables();
+    PrintTables(*plan, *runs);
   int status = 0;
   // The sheet below everything printed.
-  if (options.plotOnTerminal && curvesKept) status = ShowYagiPlotOnTerminal(*curvesKept, title);
+  if (plan->options.plotOnTerminal && runs->curves)
+    status = ShowYagiPlotOnTerminal(*runs->curves, plan->title);
   return FinishStandardOutput() ? status : 1;
 }
 
