@@ -2,7 +2,10 @@
 
 #include <getopt.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -72,7 +75,7 @@ constexpr double kMostBoomOverhangMm = 10000;
 // named as such rather than as unknown. The order is that of the names in
 // the line for an ambiguous abbreviation.
 constexpr OptionRow kOptionRows[] = {
-    // Read by the loop itself; belongs to both.
+    // Read by the loop itself; belongs to both. First, as CodeOf counts on.
     {.name = "help", .intoShared = [](SharedOptions&, const Given&) {}},
     {.name = "csv", .intoShared = [](SharedOptions& o, const Given&) { o.csv = true; }},
     {.name = "json", .intoShared = [](SharedOptions& o, const Given&) { o.json = true; }},
