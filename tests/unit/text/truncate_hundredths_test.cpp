@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -111,6 +112,7 @@ struct KnownCut {
 };
 
 TEST(TruncateToHundredths, ValuesWorkedOutByHand) {
+  std::setlocale(LC_NUMERIC, "C");  // the values by hand are read with a decimal point
   const KnownCut cuts[] = {
       // 0.28999999999999998...: 0.290000000000000 at 15 digits, not 0.28.
       {0.29, "0.29"},
