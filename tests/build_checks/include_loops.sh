@@ -47,7 +47,7 @@ END {
   for (i = 1; i <= count; i++) if (files[i] ~ /\.cpp$/) has_cpp[base(files[i])] = 1
   for (i = 1; i <= count; i++) {
     f = files[i]
-    unit[f] = (f ~ /\.cpp$/ || base(f) in has_cpp) ? base(f) : ""
+    unit[f] = (f ~ /\.cpp$/ || (base(f) in has_cpp)) ? base(f) : ""
     if (unit[f] != "" && !(unit[f] in unit_seen)) {
       unit_seen[unit[f]] = 1
       units[++unit_count] = unit[f]
