@@ -59,13 +59,15 @@ test-sanitize: setup
 	@cd build-sanitize && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# The program fuzzer in the sanitizer tree for SECONDS: make fuzz SECONDS=3600.
+# In the sanitizer tree: the number text against its exact references over a
+# million values, then the program fuzzer for SECONDS: make fuzz SECONDS=3600.
 # A failure names its seed; program_fuzz --replay SEED prints its keys.
 SECONDS ?= 600
 fuzz: setup
 	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DANTCALC_SANITIZE=ON \
 	  -DANTCALC_WERROR=ON -DANTCALC_FUZZ_SECONDS=60 >/dev/null
-	@cmake --build build-sanitize -j $(JOBS) --target program_fuzz
+	@cmake --build build-sanitize -j $(JOBS) --target program_fuzz number_text_reference
+	@ANTCALC_REFERENCE_VALUES=1000000 ./build-sanitize/tests/fuzz/number_text_reference
 	@./build-sanitize/tests/fuzz/program_fuzz --seconds $(SECONDS)
 
 # make test as on a fresh Debian machine: a minbase chroot from this machine's

@@ -3,8 +3,6 @@
 #include <array>
 #include <span>
 
-#include "graphics/graphics_device.h"
-
 namespace antcalc {
 
 namespace {

@@ -48,8 +48,8 @@ void RunParabolaPass(ParabolaData& data) {
   ComputeParabola(data);
   if (AskOutputChoice() == 'D') {
     PrintParabolaReport(data);
-  } else {
-    ShowDepthTable(data);
+  } else if (ShowDepthTable(data)) {
+    RunParabolaPass(data);  // the further calculation asked for on the gain screen
   }
   // A nested pass may have left the box interior of its closing box in force.
   UseWholeScreen();

@@ -2,13 +2,12 @@
 
 #include "console/console.h"
 #include "parabola/parabola_depth_table.h"
-#include "parabola/parabola_pass.h"
 #include "screens/questions.h"
 #include "screens/screen_layout.h"
 
 namespace antcalc {
 
-void ShowDepthTable(ParabolaData& data) {
+bool ShowDepthTable(ParabolaData& data) {
   // Inside the screen frame, without clearing: the inputs stay in view, and
   // a long table scrolls within the frame.
   SetWindow(2, 2, kScreenColumns - 2, kScreenRows - 1);
@@ -17,10 +16,10 @@ void ShowDepthTable(ParabolaData& data) {
   WriteDepthTable(data, {[](std::string_view text) { WriteText(text); }, WriteLineEnd});
   UseWholeScreen();
   data.Answer = AskYesNo(" Soll der Gewinn berechnet werden (J/N) ? ", 19, 25);
-  if (data.Answer == 'J') ShowParabolaGain(data);
+  return data.Answer == 'J' && ShowParabolaGain(data);
 }
 
-void ShowParabolaGain(ParabolaData& data) {
+bool ShowParabolaGain(ParabolaData& data) {
   ClearWindow();
   DrawScreenFrame();
   WriteAt(20, 3, "Gewinn und Öffnungswinkel des Reflektors");
@@ -33,7 +32,7 @@ void ShowParabolaGain(ParabolaData& data) {
   WriteFixed(data.BeamWidth, 4, 1);
   WriteText(" Grad");
   data.Answer = AskYesNo("    Noch eine Berechnung (J/N)?     ", 22, 25);
-  if (data.Answer == 'J') RunParabolaPass(data);
+  return data.Answer == 'J';
 }
 
 }  // namespace antcalc

@@ -6,9 +6,10 @@
 
 namespace antcalc {
 
-// The depth table and the gain question; on J the gain screen, from which a
-// nested pass may start.
-void ShowDepthTable(ParabolaData& data);
-void ShowParabolaGain(ParabolaData& data);
+// The depth table and the gain question; on J the gain screen. Both answer
+// whether the gain screen's further calculation was asked for (J): the pass
+// then starts it nested inside itself.
+bool ShowDepthTable(ParabolaData& data);
+bool ShowParabolaGain(ParabolaData& data);
 
 }  // namespace antcalc

@@ -153,44 +153,41 @@ TEST(ParabolaDialogue, AWrongOutputChoiceIsErasedAndAskedAgainInPlace) {
   EXPECT_EQ(test::QuestionOf(run.Last()), "gain");
 }
 
-TEST(ParabolaDialogue, LowerCaseAnswersCountLikeUpperCase) {
-  // s, j to the gain question, n on the gain screen, j to the diagram (one
-  // key for it), n in the closing box.
-  test::ProgramRun run =
-      RunProgram(std::string(kOpenCalculator) + Values("0.5", "0.5", "1296") + "s\rjnj n");
-  ASSERT_FALSE(run.ended);
-  EXPECT_EQ(QuestionsAsked(run),
-            (Questions{"menu", "diameter", "focal length", "frequency", "output", "gain",
-                       "gain screen further", "graphic", "closing box", "end program"}));
+struct OnePass {
+  std::string_view keys;  // after the values, from the output choice on
+  std::string_view why;
+};
+
+TEST(ParabolaDialogue, APassAsksItsQuestionsInTurnInEitherCaseAndPastStrayKeys) {
+  const OnePass passes[] = {
+      // s, j to the gain question, n on the gain screen, j to the diagram
+      // (one key for it), n in the closing box.
+      {"s\rjnj n", "lower case answers count like upper case"},
+      // x and F1 at the gain question, the gain screen and the diagram
+      // question; x at the closing box, which is built anew.
+      {"S\rx{F1}Jx{F1}Nx{F1}NxN", "keys other than J or N are ignored at each question"},
+      {"S\rJNNN", "N on the gain screen asks about a further calculation twice"},
+  };
+  for (const OnePass& pass : passes) {
+    test::ProgramRun run = RunProgram(std::string(kOpenCalculator) + Values("0.5", "0.5", "1296") +
+                                      std::string(pass.keys));
+    ASSERT_FALSE(run.ended) << pass.why;
+    EXPECT_EQ(QuestionsAsked(run),
+              (Questions{"menu", "diameter", "focal length", "frequency", "output", "gain",
+                         "gain screen further", "graphic", "closing box", "end program"}))
+        << pass.why;
+    // The diagram question stands on the gain screen.
+    for (const ScreenBuffer& screen : run.screens)
+      if (test::QuestionOf(screen) == "graphic") {
+        EXPECT_EQ(TextAt(screen, 20, 3, 40), "Gewinn und Öffnungswinkel des Reflektors")
+            << pass.why;
+      }
+  }
+  // A lower case d prints the report.
   test::ProgramRun printed =
       RunProgram(std::string(kOpenCalculator) + Values("0.5", "0.5", "1296") + "d\r");
   EXPECT_EQ(test::QuestionOf(printed.Last()), "graphic");
   EXPECT_NE(printed.printer, "");
-}
-
-TEST(ParabolaDialogue, KeysOtherThanJOrNAreIgnoredAtEachQuestion) {
-  // x and F1 at the gain question, the gain screen and the diagram question;
-  // x at the closing box, which is built anew.
-  test::ProgramRun run = RunProgram(std::string(kOpenCalculator) + Values("0.5", "0.5", "1296") +
-                                    "S\rx{F1}Jx{F1}Nx{F1}NxN");
-  ASSERT_FALSE(run.ended);
-  EXPECT_EQ(QuestionsAsked(run),
-            (Questions{"menu", "diameter", "focal length", "frequency", "output", "gain",
-                       "gain screen further", "graphic", "closing box", "end program"}));
-}
-
-TEST(ParabolaDialogue, AGainScreenNThenAsksAboutAFurtherCalculationTwice) {
-  test::ProgramRun run =
-      RunProgram(std::string(kOpenCalculator) + Values("0.5", "0.5", "1296") + "S\rJNNN");
-  ASSERT_FALSE(run.ended);
-  EXPECT_EQ(QuestionsAsked(run),
-            (Questions{"menu", "diameter", "focal length", "frequency", "output", "gain",
-                       "gain screen further", "graphic", "closing box", "end program"}));
-  // The diagram question stands on the gain screen.
-  for (const ScreenBuffer& screen : run.screens)
-    if (test::QuestionOf(screen) == "graphic") {
-      EXPECT_EQ(TextAt(screen, 20, 3, 40), "Gewinn und Öffnungswinkel des Reflektors");
-    }
 }
 
 TEST(ParabolaDialogue, AnOuterPassResumesAfterTheNestedOneWithItsOwnQuestions) {

@@ -1,13 +1,7 @@
 # The subcommands: the same numbers as the screens, CSV and JSON that parse,
 # a PNG, a NEC-2 deck that nec2c accepts, refusals as the dialogue refuses.
-BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
-FIXTURES="$(dirname "$0")/../fixtures"
-set -u
+source "$(dirname "$0")/preamble.sh"
 export LC_ALL=C.UTF-8  # the messages in UTF-8, whatever LANG says
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-cd "$WORK" || exit 1
 
 # The depth table lines are those of the screen, frame cut off.
 "$BIN" dish 0.5 0.5 1296 >text || fail "dish: status $?"

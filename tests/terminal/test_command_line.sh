@@ -1,9 +1,7 @@
 # The command line answers without touching the terminal: help and version
 # on standard output with status 0, anything else one usage line on
 # standard error with status 2.
-BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
-set -u
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/preamble.sh"
 
 for option in --help -h; do
   out=$("$BIN" "$option" </dev/null 2>/dev/null) || fail "$option: status $?"
@@ -22,9 +20,6 @@ for args in "--bogus" "x" "--help extra"; do
   [[ $(wc -l <<<"$err") == 1 && $err == "antcalc: unbekanntes Argument"* ]] || fail "$args: '$err'"
 done
 export LC_ALL=C.UTF-8
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-cd "$WORK" || exit 1
 
 # Shell habits: options before, between and after the numbers, --opt=value,
 # -- before the numbers; all give the same answer.

@@ -1,16 +1,14 @@
 # The bash completion, loaded as bash-completion loads it, completes the
 # subcommands, each one's options, file names and paper sizes, in the
 # "--opt value" and the "--opt=value" form.
-BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
-set -u
+source "$(dirname "$0")/preamble.sh"
 export LC_ALL=C  # sort in byte order, whatever LANG says
-COMPLETION=$(realpath "$(dirname "$0")/../../share/antcalc.bash-completion")
+COMPLETION=$(realpath "$HERE/../../share/antcalc.bash-completion")
 BASH_COMPLETION=/usr/share/bash-completion/bash_completion
 if [[ ! -f $BASH_COMPLETION ]]; then
   echo "SKIP: bash-completion is not installed"
   exit 0
 fi
-fail() { echo "FAIL: $*"; exit 1; }
 
 # shellcheck disable=SC1090
 source "$BASH_COMPLETION"
@@ -35,9 +33,6 @@ complete_line() {
   printf '%s\n' "${COMPREPLY[@]}" | sort | paste -sd ' '
 }
 
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-cd "$WORK" || exit 1
 mkdir plots
 touch dish.png dish.svg rib.pdf yagi.nec notes.txt
 

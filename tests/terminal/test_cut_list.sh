@@ -2,14 +2,8 @@
 # agree; the template's pages, check bars, notes and page map; every hole's
 # cross at its place from the boom's rear end, measured in the file; the
 # same bytes under every locale; templates nobody prints refused.
-BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
-HERE=$(realpath "$(dirname "$0")")
-set -u
+source "$(dirname "$0")/preamble.sh"
 export LC_ALL=C.UTF-8  # the messages in UTF-8, whatever LANG says
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-cd "$WORK" || exit 1
 
 "$BIN" yagi 145 10 --cut-list --boom-overhang 25 >text || fail "text: status $?"
 "$BIN" yagi 145 10 --cut-list --boom-overhang=25 --csv >csv || fail "csv: status $?"

@@ -1,7 +1,8 @@
 # Diagrams in tmux, which shows no pixels: drawn in the text cells with
 # braille dots for the lines and the diagram's texts readable at their
 # places; a key closes a diagram and the text screen comes back whole.
-source "$(dirname "$0")/tmux_lib.sh"
+source "$(dirname "$0")/preamble.sh"
+source "$HERE/tmux_lib.sh"
 
 # Rows holding braille dots: U+2800..U+28FF is E2 A0..A3 xx in UTF-8.
 braille_rows() { t capture-pane -p | LC_ALL=C grep -c $'\xe2[\xa0-\xa3]'; }

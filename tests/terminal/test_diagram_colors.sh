@@ -3,7 +3,8 @@
 # ground over the whole 80 x 25 area, in the terminal's own colour numbers
 # (8, 256 or direct colours); a monochrome terminal keeps its plain look.
 # The pane is read back with its SGR sequences (capture-pane -e).
-source "$(dirname "$0")/tmux_lib.sh"
+source "$(dirname "$0")/preamble.sh"
+source "$HERE/tmux_lib.sh"
 
 # Each cell of the captured pane as "row column character fg bg bold", the
 # colours as the SGR parameters that set them ("-" for the default).

@@ -3,14 +3,8 @@
 # after the JSON's keys; a taper the rim does not get is a phrase, an empty
 # field, null. Bad feed values are refused with one line and status 2
 # before anything is printed or written.
-BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
-HERE=$(realpath "$(dirname "$0")")
-set -u
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/preamble.sh"
 export LC_ALL=C.UTF-8
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-cd "$WORK" || exit 1
 
 # The text: the dialogue's lines first and unchanged, then the new ones.
 "$BIN" dish 1.8 0.72 2320 --feed-diameter 150 --surface-rms 2 >text || fail "text: status $?"

@@ -1,6 +1,7 @@
 # The ways out of the program in a real terminal: the exit status, what stays
 # visible afterwards, and the terminal settings given back as they were.
-source "$(dirname "$0")/tmux_lib.sh"
+source "$(dirname "$0")/preamble.sh"
+source "$HERE/tmux_lib.sh"
 
 # keys to type | expected status | text visible after the end ("" for none)
 cases=(

@@ -2,13 +2,7 @@
 # integrated here, the segment's pages after the rib's with the check bars
 # at their true length, the SVG with both drawings, the same bytes under a
 # German locale, and refusals before anything is written.
-BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
-HERE=$(realpath "$(dirname "$0")")
-set -u
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-cd "$WORK" || exit 1
+source "$(dirname "$0")/preamble.sh"
 
 # The rows: every 5 cm of arc from the vertex, the rim last, the arc within
 # 1 mm and the width within 0.5 mm of a plain integration of

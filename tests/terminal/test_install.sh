@@ -3,10 +3,9 @@
 # installed program answers, the page renders without warnings, the menu
 # entry is valid, the icon renders and the completion completes; uninstalling
 # leaves the tree as it was before, the folders that were there kept.
-BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
+source "$(dirname "$0")/preamble.sh"
 BUILD=$(dirname "$BIN")
-INSTALL=$(realpath "$(dirname "$0")/../../tools/install.sh")
-set -u
+INSTALL=$(realpath "$HERE/../../tools/install.sh")
 export LC_ALL=C.UTF-8  # man and the messages in UTF-8, whatever LANG says
 DEST=$(mktemp -d)
 # The install records its files and the folders it made in the build
@@ -20,10 +19,9 @@ restore() {
     rm -f "$record"
     [[ -f $KEPT/${record##*/} ]] && mv "$KEPT/${record##*/}" "$record"
   done
-  rm -rf "$DEST" "$KEPT"
+  rm -rf "$DEST" "$KEPT" "$WORK"
 }
 trap restore EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 
 # Folders a system has before: an empty bin, a man1 with another page.
 mkdir -p "$DEST/usr/bin" "$DEST/usr/share/man/man1"

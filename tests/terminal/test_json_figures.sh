@@ -4,14 +4,9 @@
 # "λ/16" or "an 50 Ohm") is a value of the JSON, in the same or another
 # decimal unit (cm for m, percent for a share), a loss with either sign,
 # within the rounding of each. The runs with --tune need the real nec2c.
-BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
-set -u
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/preamble.sh"
 export LC_ALL=C.UTF-8
 unset LANG LANGUAGE
-cd "$WORK" || exit 1
 
 cases=(
   "dish 1 0.4 10368"

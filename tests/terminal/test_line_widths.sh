@@ -5,17 +5,11 @@
 # rows use nec2c where it is installed, else the stand-in that writes its
 # layout for any deck.
 # shellcheck disable=SC2016  # the stand-in's arguments are expanded when it runs
-BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
-FIXTURES=$(realpath "$(dirname "$0")/../fixtures")
-set -u
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/preamble.sh"
 unset LANG LANGUAGE
 # The shell's own locale, in which ${#line} counts characters, not bytes;
 # each run of the program names its own.
 export LC_ALL=C.UTF-8
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-cd "$WORK" || exit 1
 if ! command -v nec2c >/dev/null; then
   mkdir fake
   printf '#!/bin/sh\nexec awk -v fault=none -f "%s/nec2c_from_deck.awk" "$2" >"$4"\n' "$FIXTURES" \

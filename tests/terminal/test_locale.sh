@@ -2,15 +2,11 @@
 # output is the same byte for byte under C.UTF-8 and the German locales with
 # their decimal comma, the text's numbers keep their point, nec2c runs, and
 # the dialogue reads and writes numbers with a point as everywhere.
-BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
-set -u
-WORK=$(mktemp -d)
+source "$(dirname "$0")/preamble.sh"
 # The servers' sockets live in $WORK, so that none is left behind.
 SOCKET="$WORK/tmux-none"
 t() { tmux -S "$SOCKET" -f /dev/null "$@"; }
 trap 't kill-server >/dev/null 2>&1; rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-cd "$WORK" || exit 1
 
 export LOCPATH=${ANTCALC_TEST_LOCPATH:-}
 if [[ -z $LOCPATH || ! -d $LOCPATH/de_DE.UTF-8 ]]; then

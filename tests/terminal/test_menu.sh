@@ -1,6 +1,7 @@
 # The main menu as a user sees it in a real terminal: frames and texts at
 # their cells, the blue background, the cursor waiting at the prompt.
-source "$(dirname "$0")/tmux_lib.sh"
+source "$(dirname "$0")/preamble.sh"
+source "$HERE/tmux_lib.sh"
 
 start_antcalc 80 25
 wait_for_text "Gib bitte die Ziffer ein : "

@@ -3,17 +3,13 @@
 # committed output, one whose figures are not numbers; signals to antcalc while it waits; TMPDIR missing,
 # read-only or full; nec2c missing; the real nec2c under a comma locale.
 # shellcheck disable=SC2016  # the fakes' variables are expanded when they run
-BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
-FIXTURES=$(realpath "$(dirname "$0")/../fixtures")
-set -u
-WORK=$(mktemp -d)
+source "$(dirname "$0")/preamble.sh"
 PIDS=$WORK/pids
 cleanup() {
   for file in "$PIDS"/*; do [[ -f $file ]] && kill -KILL "$(cat "$file")" 2>/dev/null; done
   rm -rf "$WORK"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 export LC_ALL=C.UTF-8  # messages in UTF-8, the system's reasons in English
 unset LANG LANGUAGE
 

@@ -1,7 +1,5 @@
 # Started without a terminal, antcalc says so in one line and ends with 2.
-BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
+source "$(dirname "$0")/preamble.sh"
 
 "$BIN" </dev/null >"$WORK/out" 2>"$WORK/err"
 status=$?

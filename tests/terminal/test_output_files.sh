@@ -1,13 +1,8 @@
 # Output is written whole or not at all: on a full disk, beyond the file-size
 # limit and to a standard output that fails, the run says why and ends with
 # status 1, leaving an earlier file as it was and no temporary file behind.
-BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
-set -u
+source "$(dirname "$0")/preamble.sh"
 export LC_ALL=C.UTF-8  # the reasons in English
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-cd "$WORK" || exit 1
 
 # "$@" as a run that must fail with status 1 and the reason on one line,
 # writing nothing to standard output.

@@ -3,13 +3,8 @@
 # one with a reader is written into, /dev/stdout is standard output, and the
 # folder is synced after the rename. A refusal of a name comes before
 # anything is written, with status 2 and one line.
-BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
-set -u
+source "$(dirname "$0")/preamble.sh"
 export LC_ALL=C.UTF-8 # the reasons in English
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-cd "$WORK" || exit 1
 have_nec2c=$(command -v nec2c)
 
 # "$@" must be refused with status 2 and exactly `line` on standard error,

@@ -1,9 +1,7 @@
 # One whole pass of the dish calculator in a real terminal: the values typed,
 # the report to the printer, the diagram question, the closing box and the
 # end; the report must stand in the file LPT1 of the working directory.
-BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
-set -u
-WORK=$(mktemp -d)
+source "$(dirname "$0")/preamble.sh"
 SOCKET="antcalc-parabola-$$"
 t() { tmux -L "$SOCKET" -f /dev/null "$@"; }
 trap 't kill-server >/dev/null 2>&1; rm -rf "$WORK"' EXIT

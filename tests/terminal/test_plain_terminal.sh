@@ -1,7 +1,8 @@
 # On a terminal without an alternate screen (a VT100) the last screen stays
 # as it was drawn: after 0 at the menu nothing scrolls, and after Ctrl-C the
 # "^C" stands where the cursor was. Messages before the screen are plain.
-source "$(dirname "$0")/tmux_lib.sh"
+source "$(dirname "$0")/preamble.sh"
+source "$HERE/tmux_lib.sh"
 
 start_plain() { # the command line, in a shell of the pane
   stop_server

@@ -1,12 +1,8 @@
 # `--plot -` and a --plot that ends the command without a value show the
 # sheet on the terminal: where standard output is none (a pipe, a file),
 # one line refuses it with status 2 before nec2c runs or anything is printed.
-BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
-set -u
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/preamble.sh"
 
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
 # A nec2c that only tells it was started.
 mkdir "$WORK/bin"
 printf '#!/bin/sh\ntouch "%s/nec2c-ran"\nexit 1\n' "$WORK" >"$WORK/bin/nec2c"

@@ -3,8 +3,9 @@
 # typed ahead, in one burst and 0.01 s apart, each come out as one job of
 # their own, whole, none lost and none merged, and the program never finds
 # the pipe without a reader.
-source "$(dirname "$0")/tmux_lib.sh"
-READER_SCRIPT=$(realpath "$(dirname "$0")/../../share/print-reports.sh")
+source "$(dirname "$0")/preamble.sh"
+source "$HERE/tmux_lib.sh"
+READER_SCRIPT=$(realpath "$HERE/../../share/print-reports.sh")
 export LC_ALL=C.UTF-8
 READER=""
 trap '[[ -n $READER ]] && kill $READER 2>/dev/null; stop_server; rm -rf "$WORK"' EXIT

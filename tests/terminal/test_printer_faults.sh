@@ -1,9 +1,7 @@
 # A printer that stops taking bytes never holds the program: Ctrl-C and
 # SIGTERM end it at once with the terminal given back. A file-size limit is
 # a write fault on row 24, and the program goes on.
-BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
-set -u
-WORK=$(mktemp -d)
+source "$(dirname "$0")/preamble.sh"
 # The servers' sockets live in $WORK, so that none is left behind.
 SOCKET="$WORK/tmux-0"
 RUNS=0

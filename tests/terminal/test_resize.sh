@@ -1,7 +1,8 @@
 # A window smaller than 80 x 25 shows a notice instead of the screen; keys
 # typed meanwhile are dropped (they would answer a question nobody saw), and
 # the screen the notice gives way to waits for a new key.
-source "$(dirname "$0")/tmux_lib.sh"
+source "$(dirname "$0")/preamble.sh"
+source "$HERE/tmux_lib.sh"
 
 # Typed keys reach the program on tmux's and the kernel's next turn, the
 # resize at once: they are given time to be read while the notice shows.

@@ -2,11 +2,8 @@
 # user with sudo it runs sudo apt-get, as a user without sudo it runs
 # nothing, names the apt-get line to run as root and ends with status 1.
 # The system's tools are stood in for on PATH, so nothing is installed.
-set -u
-SCRIPT=$(realpath "$(dirname "$0")/../../tools/setup-packages.sh")
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/preamble.sh"
+SCRIPT=$(realpath "$HERE/../../tools/setup-packages.sh")
 
 # A PATH that holds only what the script may use, and stand-ins that
 # record how they were called.

@@ -3,18 +3,13 @@
 # written, the sweep and pattern CSVs and the plot sheet agree with each
 # other and name the antenna; with --tune the simulation's figures are the
 # tuned report's. Needs the real nec2c (skipped without it).
-BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
-set -u
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/preamble.sh"
 export LC_ALL=C.UTF-8
 unset LANG LANGUAGE
 if ! command -v nec2c >/dev/null; then
   echo "SKIP: nec2c is not installed; --simulate and --tune left out"
   exit 0
 fi
-cd "$WORK" || exit 1
 
 # options|the antenna's name in the simulation's heading|in the cut list's|
 # in the sheet's title|the deck's comment (grep -c)

@@ -2,14 +2,8 @@
 # rim, the check bars at their true length on every page, the notes and the
 # page map, the same bytes under every locale, refusals of templates nobody
 # prints.
-BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
-HERE=$(realpath "$(dirname "$0")")
-set -u
+source "$(dirname "$0")/preamble.sh"
 export LC_ALL=C.UTF-8  # the messages in UTF-8, whatever LANG says
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-cd "$WORK" || exit 1
 
 pages() { pdfinfo "$1" | sed -n 's/^Pages: *//p'; }
 

@@ -3,13 +3,8 @@
 # standard output and no file. Where a model is only rough it runs and says
 # so in one line of "Hinweis". No figure is printed as "-0.00", and no
 # recommendation names what the program would refuse.
-BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
-set -u
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/preamble.sh"
 export LC_ALL=C.UTF-8
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-cd "$WORK" || exit 1
 
 while IFS='|' read -r args expected; do
   eval "set -- $args"

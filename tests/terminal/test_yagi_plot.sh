@@ -2,13 +2,8 @@
 # each format and both CSVs, the same bytes under a comma locale; a plot
 # name of another ending is refused, and nec2c missing is found before any
 # file is written.
-BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
-set -u
+source "$(dirname "$0")/preamble.sh"
 export LC_ALL=C.UTF-8  # the messages in UTF-8, whatever LANG says
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-cd "$WORK" || exit 1
 
 # Refusals need no nec2c.
 out=$("$BIN" yagi 145 10 --plot sheet.gif 2>&1)

@@ -1,12 +1,8 @@
 # Shared by the terminal tests: runs the built antcalc in a private tmux
 # server (a real pty, real ncurses), types with send-keys and reads the pane.
-# Usage: source this file with the path of the antcalc binary as $1.
-set -u
-
-BIN=$(realpath "${1:?usage: $0 /path/to/antcalc}")
+# Usage: source this file after preamble.sh.
 SOCKET=""
 RUNS=0
-WORK=$(mktemp -d)
 trap 'stop_server; rm -rf "$WORK"' EXIT
 
 t() { tmux -S "$SOCKET" -f /dev/null "$@"; }

@@ -1,6 +1,6 @@
-// How many values the differential tests of the number text try: a million
-// in every test run (a tenth under the sanitizers); ANTCALC_REFERENCE_VALUES
-// asks for more.
+// How many values the differential tests of the number text try: a modest
+// count in every test run, enough for each kind of value they draw;
+// ANTCALC_REFERENCE_VALUES asks for more, as make fuzz does with a million.
 #pragma once
 
 #include <cstdlib>
@@ -9,11 +9,7 @@ namespace antcalc {
 
 inline int ReferenceValueCount() {
   if (const char* asked = std::getenv("ANTCALC_REFERENCE_VALUES")) return std::atoi(asked);
-#if defined(__SANITIZE_ADDRESS__)
-  return 100'000;
-#else
-  return 1'000'000;
-#endif
+  return 20'000;
 }
 
 }  // namespace antcalc
