@@ -1,23 +1,16 @@
 #include "yagi/yagi_curves.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
+#include "nec/nec_cards.h"
 #include "text/number_text.h"
 #include "yagi/yagi_nec.h"
 
 namespace antcalc {
 
 namespace {
-
-// Six significant digits, as printf's %.6g in the C locale.
-std::string Number(double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
-  return std::string(text, result.ptr);
-}
 
 bool IsCard(std::string_view line, std::string_view name) {
   return line.size() >= 2 &&
@@ -50,7 +43,7 @@ std::string GeometryOf(const std::string& deck) {
 std::string CutsAt(double mhz) {
   const std::string points = std::to_string(kPatternPoints);
   const std::string degrees = std::to_string(kPatternStepDeg);
-  return "FR 0 1 0 0 " + Number(mhz) + " 0\n" + "RP 0 1 " + points + " 1000 90 0 0 " + degrees +
+  return "FR 0 1 0 0 " + CardNumber(mhz) + " 0\n" + "RP 0 1 " + points + " 1000 90 0 0 " + degrees +
          "\n" + "RP 0 " + points + " 1 1000 90 0 -" + degrees + " 0\n";
 }
 

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "nec/nec_cards.h"
 #include "text/number_text.h"
 
 namespace antcalc {
@@ -43,20 +44,12 @@ int SegmentsOf(double lengthCm, double radiusM) {
   return std::max(1, std::min(kMostSegments, fitting));
 }
 
-// Six significant digits, as printf's %.6g writes them in the C locale
-// (to_chars is defined to match it), whatever the process locale says.
-std::string Number(double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
-  return std::string(text, result.ptr);
-}
-
 // A wire of `lengthCm` across the boom at `xCm`.
 std::string WireCard(int tag, double xCm, double lengthCm, double radiusM) {
   const double x = xCm / 100, half = lengthCm / 200;
   return "GW " + std::to_string(tag) + " " + std::to_string(SegmentsOf(lengthCm, radiusM)) + " " +
-         Number(x) + " " + Number(-half) + " 0 " + Number(x) + " " + Number(half) + " 0 " +
-         Number(radiusM) + "\n";
+         CardNumber(x) + " " + CardNumber(-half) + " 0 " + CardNumber(x) + " " + CardNumber(half) +
+         " 0 " + CardNumber(radiusM) + "\n";
 }
 
 }  // namespace
@@ -64,8 +57,9 @@ std::string WireCard(int tag, double xCm, double lengthCm, double radiusM) {
 std::string YagiNecDeck(const YagiData& data, double elementDiameterMm) {
   const double radius = elementDiameterMm / 2000;
   std::string deck = "CM antcalc: " + std::to_string(data.ElementCount) + "-Element-Yagi, " +
-                     Number(data.Frequency) + " MHz, Boom " + Number(data.BoomLength) + " cm\n" +
-                     "CM Elementdurchmesser " + Number(elementDiameterMm) + " mm\nCE\n";
+                     CardNumber(data.Frequency) + " MHz, Boom " + CardNumber(data.BoomLength) +
+                     " cm\n" + "CM Elementdurchmesser " + CardNumber(elementDiameterMm) +
+                     " mm\nCE\n";
   deck += WireCard(1, 0, data.ReflectorLength, radius);
   double x = data.ReflectorSpacing;
   deck += WireCard(2, x, data.RadiatorLength, radius);
@@ -77,8 +71,8 @@ std::string YagiNecDeck(const YagiData& data, double elementDiameterMm) {
   const double step = data.Frequency * 0.04 / (kNecSweepSteps - 1);
   deck += "GE 0\n";
   deck += "EX 0 2 " + std::to_string(SegmentsOf(data.RadiatorLength, radius) / 2 + 1) + " 0 1 0\n";
-  deck +=
-      "FR 0 " + std::to_string(kNecSweepSteps) + " 0 0 " + Number(low) + " " + Number(step) + "\n";
+  deck += "FR 0 " + std::to_string(kNecSweepSteps) + " 0 0 " + CardNumber(low) + " " +
+          CardNumber(step) + "\n";
   deck += "RP 0 1 2 1000 90 0 0 180\n";
   deck += "EN\n";
   return deck;
