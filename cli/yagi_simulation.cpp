@@ -8,6 +8,7 @@
 #include "cli/message_text.h"
 #include "cli/nec_failure_message.h"
 #include "nec/nec_child.h"
+#include "nec/nec_output.h"
 #include "text/number_text.h"
 #include "yagi/yagi_curves.h"
 #include "yagi/yagi_nec.h"

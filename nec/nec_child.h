@@ -7,28 +7,22 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "nec/nec_failure.h"
 
 namespace antcalc {
 
 struct NecChildRun {
   bool ok = false;
   std::string output;  // nec2c's output file, when ok
-  // Else why not, as one line says it: a text, a folder's path (shown
-  // escaped and cut to fit), a text after it, and the system's reason
-  // (an errno, 0 for none) that the message gives after a colon.
-  struct Failure {
-    std::string before, path, after;
-    int error = 0;
-  } failure;
+  // Else why not.
+  using Failure = NecFailure;
+  Failure failure;
   // SIGINT, SIGTERM, SIGHUP or SIGQUIT that arrived while nec2c ran; 0 for none.
   // Nothing is left behind by then; the caller ends with EndBySignal.
   int signal = 0;
 };
-
-inline constexpr std::string_view kNec2cMissing =
-    "nec2c ist nicht installiert (Debian: apt install nec2c)";
 
 // Whether nec2c is found on PATH, as RunNecChild would start it.
 bool Nec2cInstalled();
