@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 namespace antcalc {
 
@@ -114,83 +115,94 @@ std::vector<double> DeckFrequencies(std::string_view deck) {
   return frequencies;
 }
 
+namespace {
+
+// What the reader holds from one line of the output to the next.
+struct Reading {
+  std::vector<NecFrequencyResult> frequencies;
+  NecOutputFault broken = NecOutputFault::None;  // the first figure that is not sound
+  bool incomplete = false;
+  double frequency = NAN;  // the frequency line's, for the feed table after it
+  bool frequencyRead = false;
+  enum class Section { None, Input, Pattern } section = Section::None;
+
+  void Check(NecOutputFault fault) {
+    if (broken == NecOutputFault::None) broken = fault;
+  }
+};
+
 // A frequency starts empty at its feed table, so that nothing of the one
 // before is carried over, and takes the frequency line before it: one for
 // each, else the output is incomplete.
+void ReadLine(Reading& reading, std::string_view line) {
+  using Section = Reading::Section;
+  if (Holds(line, "FREQUENCY=") || Holds(line, "FREQUENCY :")) {
+    reading.frequency = FrequencyOf(line);
+    reading.frequencyRead = true;
+    reading.Check(FiguresFault({reading.frequency}));
+    reading.section = Section::None;
+  } else if (Holds(line, "ANTENNA INPUT PARAMETERS")) {
+    reading.incomplete = reading.incomplete || !reading.frequencyRead;
+    reading.frequencies.emplace_back();
+    reading.frequencies.back().frequencyMhz = reading.frequency;
+    reading.frequency = NAN;
+    reading.frequencyRead = false;
+    reading.section = Section::Input;
+  } else if (Holds(line, "RADIATION PATTERNS")) {
+    reading.section = reading.frequencies.empty() ? Section::None : Section::Pattern;
+  } else if (reading.section == Section::Input &&
+             line.find_first_not_of(" \t\r") == std::string_view::npos) {
+    // The table ends at its first blank line: the feed line is missing,
+    // and the currents below are no impedance.
+    reading.section = Section::None;
+  } else if (reading.section == Section::Input) {
+    // TAG SEG V(re im) I(re im) Z(re im) Y(re im) POWER
+    double tag = 0, segment = 0, v[2], c[2], z[2];
+    if (ReadNumbers(line, {&tag, &segment, &v[0], &v[1], &c[0], &c[1], &z[0], &z[1]}, 2)) {
+      NecFrequencyResult& r = reading.frequencies.back();
+      r.resistance = z[0];
+      r.reactance = z[1];
+      r.impedanceRead = true;
+      reading.Check(FeedFault(z[0], z[1]));
+      reading.section = Section::None;
+    }
+  } else if (reading.section == Section::Pattern) {
+    // THETA PHI VERT HOR TOTAL (dB) ...
+    double theta = 0, phi = 0, vertical = 0, horizontal = 0, total = 0;
+    if (ReadNumbers(line, {&theta, &phi, &vertical, &horizontal, &total}, 0)) {
+      NecFrequencyResult& r = reading.frequencies.back();
+      r.directions.push_back({theta, phi, total});
+      const NecOutputFault gain = GainFault(theta, phi, total);
+      reading.Check(gain);
+      if (gain == NecOutputFault::None) AddDirection(r.gains, theta, phi, total);
+    }
+  }
+}
+
+}  // namespace
+
 NecResults ReadNecResults(const std::string& output, std::string_view deck) {
-  NecResults results;
-  std::vector<NecFrequencyResult>& frequencies = results.frequencies;
-  NecOutputFault broken = NecOutputFault::None;  // the first figure that is not sound
-  bool incomplete = false;
-  const auto check = [&](NecOutputFault fault) {
-    if (broken == NecOutputFault::None) broken = fault;
-  };
-  double frequency = NAN;
-  bool frequencyRead = false;
-  enum class Section { None, Input, Pattern } section = Section::None;
+  Reading reading;
   for (std::size_t start = 0; start < output.size();) {
     std::size_t end = output.find('\n', start);
     if (end == std::string::npos) end = output.size();
-    const std::string_view line(output.data() + start, end - start);
+    ReadLine(reading, std::string_view(output.data() + start, end - start));
     start = end + 1;
-    if (Holds(line, "FREQUENCY=") || Holds(line, "FREQUENCY :")) {
-      frequency = FrequencyOf(line);
-      frequencyRead = true;
-      check(FiguresFault({frequency}));
-      section = Section::None;
-      continue;
-    }
-    if (Holds(line, "ANTENNA INPUT PARAMETERS")) {
-      incomplete = incomplete || !frequencyRead;
-      frequencies.emplace_back();
-      frequencies.back().frequencyMhz = frequency;
-      frequency = NAN;
-      frequencyRead = false;
-      section = Section::Input;
-      continue;
-    }
-    if (Holds(line, "RADIATION PATTERNS")) {
-      section = frequencies.empty() ? Section::None : Section::Pattern;
-      continue;
-    }
-    if (section == Section::Input && line.find_first_not_of(" \t\r") == std::string_view::npos) {
-      // The table ends at its first blank line: the feed line is missing,
-      // and the currents below are no impedance.
-      section = Section::None;
-    } else if (section == Section::Input) {
-      // TAG SEG V(re im) I(re im) Z(re im) Y(re im) POWER
-      double tag = 0, segment = 0, v[2], c[2], z[2];
-      if (ReadNumbers(line, {&tag, &segment, &v[0], &v[1], &c[0], &c[1], &z[0], &z[1]}, 2)) {
-        NecFrequencyResult& r = frequencies.back();
-        r.resistance = z[0];
-        r.reactance = z[1];
-        r.impedanceRead = true;
-        check(FeedFault(z[0], z[1]));
-        section = Section::None;
-      }
-    } else if (section == Section::Pattern) {
-      // THETA PHI VERT HOR TOTAL (dB) ...
-      double theta = 0, phi = 0, vertical = 0, horizontal = 0, total = 0;
-      if (ReadNumbers(line, {&theta, &phi, &vertical, &horizontal, &total}, 0)) {
-        NecFrequencyResult& r = frequencies.back();
-        r.directions.push_back({theta, phi, total});
-        const NecOutputFault gain = GainFault(theta, phi, total);
-        check(gain);
-        if (gain == NecOutputFault::None) AddDirection(r.gains, theta, phi, total);
-      }
-    }
   }
+  NecResults results;
+  results.frequencies = std::move(reading.frequencies);
+  std::vector<NecFrequencyResult>& frequencies = results.frequencies;
   const std::vector<double> asked = DeckFrequencies(deck);
+  bool incomplete = reading.incomplete || frequencies.empty() ||
+                    (!asked.empty() && asked.size() != frequencies.size());
   for (const NecFrequencyResult& r : frequencies) incomplete = incomplete || !r.impedanceRead;
-  incomplete =
-      incomplete || frequencies.empty() || (!asked.empty() && asked.size() != frequencies.size());
   // A printed frequency that is not a number stays, as the fault names it.
   if (asked.size() == frequencies.size())
     for (std::size_t i = 0; i < frequencies.size(); ++i)
       if (std::isfinite(frequencies[i].frequencyMhz)) frequencies[i].frequencyMhz = asked[i];
-  results.fault = broken != NecOutputFault::None ? broken
-                  : incomplete                   ? NecOutputFault::Incomplete
-                                                 : NecOutputFault::None;
+  results.fault = reading.broken != NecOutputFault::None ? reading.broken
+                  : incomplete                           ? NecOutputFault::Incomplete
+                                                         : NecOutputFault::None;
   return results;
 }
 
