@@ -16,9 +16,10 @@ namespace antcalc {
 struct NecChildRun {
   bool ok = false;
   std::string output;  // nec2c's output file, when ok
-  // Else why not.
+  // Else why not. (The old name of the type stays for the callers that
+  // spell it so.)
   using Failure = NecFailure;
-  Failure failure;
+  NecFailure failure;
   // SIGINT, SIGTERM, SIGHUP or SIGQUIT that arrived while nec2c ran; 0 for none.
   // Nothing is left behind by then; the caller ends with EndBySignal.
   int signal = 0;
@@ -30,7 +31,7 @@ bool Nec2cInstalled();
 // Why no private folder can be made under TMPDIR (it is missing, no folder,
 // or not writable), checked before anything is written; nothing where one
 // can.
-std::optional<NecChildRun::Failure> NecFolderProblem();
+std::optional<NecFailure> NecFolderProblem();
 
 // Runs nec2c on `deck`, for at most `timeoutSeconds` (> 0) seconds. Standard
 // input is /dev/null, its standard output and error go to the folder. The

@@ -1,14 +1,12 @@
 // The NEC-2 deck, also under a locale whose decimal separator is a comma,
 // the front-to-rear line and the thin-wire limit.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
