@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "nec/nec_child.h"
 #include "spread.h"
 #include "yagi/yagi_compute.h"
 #include "yagi/yagi_tuning.h"

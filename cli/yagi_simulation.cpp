@@ -8,6 +8,7 @@
 #include "cli/message_text.h"
 #include "cli/nec_failure_message.h"
 #include "nec/nec_child.h"
+#include "nec/nec_output.h"
 #include "text/number_text.h"
 #include "yagi/yagi_curves.h"
 #include "yagi/yagi_nec.h"
@@ -40,7 +41,7 @@ std::optional<YagiSimulation> SimulateYagi(const std::string& deck, int timeoutS
   // the deck asks for; the cuts give at least one.
   if (fault != NecOutputFault::None || frequencies.empty() ||
       simulation.sweep.points.size() != frequencies.size() || simulation.cuts.points.empty()) {
-    PrintErrorLine("nec2c hat das Modell nicht berechnet " + NecOutputFaultReason(fault));
+    PrintNecFailure(NecOutputFailure(fault));
     return std::nullopt;
   }
   return simulation;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "cli/yagi_antenna.h"
-#include "yagi/yagi_nec.h"
+#include "nec/nec_output.h"
 
 namespace antcalc {
 

@@ -35,10 +35,10 @@ std::string FindOnPath(const std::string& name) {
   const std::string path = variable != nullptr ? variable : "/bin:/usr/bin";
   for (std::size_t start = 0;;) {
     const std::size_t colon = path.find(':', start);
-    std::string folder =
+    const std::string folder =
         path.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
-    if (folder.empty()) folder = ".";  // an empty entry is the working folder
-    const std::string candidate = folder + "/" + name;
+    // An empty entry is the working folder.
+    const std::string candidate = (folder.empty() ? std::string(".") : folder) + "/" + name;
     struct stat info {};
     if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
         access(candidate.c_str(), X_OK) == 0)
@@ -232,13 +232,13 @@ std::string TemporaryBase() {
   return tmpdir != nullptr && *tmpdir != '\0' ? tmpdir : "/tmp";
 }
 
-NecChildRun::Failure CannotMakeFolder(const std::string& base, int error) {
-  return {"TMPDIR „", base, "“", error};
+NecFailure CannotMakeFolder(const std::string& base, int error) {
+  return {.kind = NecFailureKind::Folder, .error = error, .folder = base};
 }
 
 }  // namespace
 
-std::optional<NecChildRun::Failure> NecFolderProblem() {
+std::optional<NecFailure> NecFolderProblem() {
   const std::string base = TemporaryBase();
   struct stat info {};
   if (stat(base.c_str(), &info) != 0) return CannotMakeFolder(base, errno);
@@ -288,7 +288,7 @@ bool StartChild(Child& child, const std::string& program, const std::string& bas
     return true;
   }
   if (spawned.error != 0) {
-    run.failure = {"kann nec2c nicht starten", "", "", spawned.error};
+    run.failure = {.kind = NecFailureKind::CannotStart, .error = spawned.error};
     return false;
   }
   child.pid = spawned.pid;
@@ -333,25 +333,21 @@ void FinishChild(Child& child, const std::string& base, int timeoutSeconds, NecC
           std::string::npos;
   RemoveFolder(child.folder);
   child.folder.clear();
-  if (!run.failure.before.empty()) {
+  if (run.failure.kind != NecFailureKind::None) {
     run.ok = false;  // the start failed
   } else if (timedOut) {
-    run.failure = {"nec2c rechnete länger als " + std::to_string(timeoutSeconds) +
-                   " s und wurde abgebrochen (--nec-timeout)"};
+    run.failure = {.kind = NecFailureKind::TimedOut, .timeoutSeconds = timeoutSeconds};
   } else if (full) {
     run.ok = false;
-    run.failure = {"TMPDIR „", base, "“", ENOSPC};
+    run.failure = CannotMakeFolder(base, ENOSPC);
   } else if (tooLarge) {
     const bool alone = kLargestOutputs - held >= kLargestOutput;
-    run.failure = {"nec2c hat das Modell nicht berechnet (" +
-                   std::string(alone ? "Ausgabe" : "Ausgaben zusammen") + " über " +
-                   std::to_string((alone ? kLargestOutput : kLargestOutputs) >> 20) + " MB)"};
+    run.failure = {.kind = alone ? NecFailureKind::OutputTooLarge : NecFailureKind::OutputsTooLarge,
+                   .megabytes = static_cast<int>((alone ? kLargestOutput : kLargestOutputs) >> 20)};
   } else if (WIFSIGNALED(status)) {
-    run.failure = {"nec2c hat das Modell nicht berechnet (Signal " +
-                   std::to_string(WTERMSIG(status)) + ")"};
+    run.failure = {.kind = NecFailureKind::Signal, .signal = WTERMSIG(status)};
   } else if (!run.ok) {
-    run.failure = {"nec2c hat das Modell nicht berechnet (Status " +
-                   std::to_string(WEXITSTATUS(status)) + ")"};
+    run.failure = {.kind = NecFailureKind::Status, .status = WEXITSTATUS(status)};
   }
 }
 
@@ -372,7 +368,7 @@ std::vector<NecChildRun> RunNecChildren(const std::vector<std::string>& decks, i
   if (decks.empty()) return runs;
   const std::string program = FindOnPath("nec2c");
   if (program.empty()) {
-    for (NecChildRun& run : runs) run.failure = {std::string(kNec2cMissing)};
+    for (NecChildRun& run : runs) run.failure = {.kind = NecFailureKind::NotInstalled};
     return runs;
   }
   HeldSignals signals;

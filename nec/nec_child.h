@@ -7,28 +7,23 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "nec/nec_failure.h"
 
 namespace antcalc {
 
 struct NecChildRun {
   bool ok = false;
   std::string output;  // nec2c's output file, when ok
-  // Else why not, as one line says it: a text, a folder's path (shown
-  // escaped and cut to fit), a text after it, and the system's reason
-  // (an errno, 0 for none) that the message gives after a colon.
-  struct Failure {
-    std::string before, path, after;
-    int error = 0;
-  } failure;
+  // Else why not. (The old name of the type stays for the callers that
+  // spell it so.)
+  using Failure = NecFailure;
+  NecFailure failure;
   // SIGINT, SIGTERM, SIGHUP or SIGQUIT that arrived while nec2c ran; 0 for none.
   // Nothing is left behind by then; the caller ends with EndBySignal.
   int signal = 0;
 };
-
-inline constexpr std::string_view kNec2cMissing =
-    "nec2c ist nicht installiert (Debian: apt install nec2c)";
 
 // Whether nec2c is found on PATH, as RunNecChild would start it.
 bool Nec2cInstalled();
@@ -36,7 +31,7 @@ bool Nec2cInstalled();
 // Why no private folder can be made under TMPDIR (it is missing, no folder,
 // or not writable), checked before anything is written; nothing where one
 // can.
-std::optional<NecChildRun::Failure> NecFolderProblem();
+std::optional<NecFailure> NecFolderProblem();
 
 // Runs nec2c on `deck`, for at most `timeoutSeconds` (> 0) seconds. Standard
 // input is /dev/null, its standard output and error go to the folder. The

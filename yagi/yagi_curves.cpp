@@ -1,23 +1,16 @@
 #include "yagi/yagi_curves.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
+#include "nec/nec_cards.h"
 #include "text/number_text.h"
 #include "yagi/yagi_nec.h"
 
 namespace antcalc {
 
 namespace {
-
-// Six significant digits, as printf's %.6g in the C locale.
-std::string Number(double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
-  return std::string(text, result.ptr);
-}
 
 bool IsCard(std::string_view line, std::string_view name) {
   return line.size() >= 2 &&
@@ -50,7 +43,7 @@ std::string GeometryOf(const std::string& deck) {
 std::string CutsAt(double mhz) {
   const std::string points = std::to_string(kPatternPoints);
   const std::string degrees = std::to_string(kPatternStepDeg);
-  return "FR 0 1 0 0 " + Number(mhz) + " 0\n" + "RP 0 1 " + points + " 1000 90 0 0 " + degrees +
+  return "FR 0 1 0 0 " + CardNumber(mhz) + " 0\n" + "RP 0 1 " + points + " 1000 90 0 0 " + degrees +
          "\n" + "RP 0 " + points + " 1 1000 90 0 -" + degrees + " 0\n";
 }
 
@@ -67,59 +60,6 @@ std::string YagiCurvesDeck(const std::string& deck, double centreMhz) {
 
 std::string YagiCutsDeck(const std::string& deck, double centreMhz) {
   return GeometryOf(deck) + "PT -1 0 0 0\n" + CutsAt(centreMhz) + "EN\n";
-}
-
-std::vector<NecFrequencyResult> ReadNecResults(const std::string& output, std::string_view deck) {
-  std::vector<NecFrequencyResult> results;
-  double frequency = NAN;  // none printed yet
-  enum class Section { None, Input, Pattern } section = Section::None;
-  for (std::size_t start = 0; start < output.size();) {
-    std::size_t end = output.find('\n', start);
-    if (end == std::string::npos) end = output.size();
-    const std::string_view line(output.data() + start, end - start);
-    start = end + 1;
-    if (line.find("FREQUENCY :") != std::string_view::npos ||
-        line.find("FREQUENCY=") != std::string_view::npos) {
-      frequency = ReadNecFrequency(line);
-      section = Section::None;
-      continue;
-    }
-    if (line.find("ANTENNA INPUT PARAMETERS") != std::string_view::npos) {
-      results.push_back({frequency, NAN, NAN, false, {}});
-      section = Section::Input;
-      continue;
-    }
-    if (line.find("RADIATION PATTERNS") != std::string_view::npos) {
-      section = results.empty() ? Section::None : Section::Pattern;
-      continue;
-    }
-    if (section == Section::Input && line.find_first_not_of(" \t\r") == std::string_view::npos) {
-      // The table ends at its first blank line: the feed line is missing,
-      // and the currents below are no impedance.
-      section = Section::None;
-    } else if (section == Section::Input) {
-      // TAG SEG V(re im) I(re im) Z(re im) ...
-      double tag = 0, segment = 0, v[2], c[2], z[2];
-      if (ReadNecNumbers(line, {&tag, &segment, &v[0], &v[1], &c[0], &c[1], &z[0], &z[1]}, 2)) {
-        results.back().resistance = z[0];
-        results.back().reactance = z[1];
-        results.back().impedanceRead = true;
-        section = Section::None;
-      }
-    } else if (section == Section::Pattern) {
-      // THETA PHI VERTICAL HORIZONTAL TOTAL (dB) ...
-      double theta = 0, phi = 0, vertical = 0, horizontal = 0, total = 0;
-      if (ReadNecNumbers(line, {&theta, &phi, &vertical, &horizontal, &total}, 0))
-        results.back().directions.push_back({theta, phi, total});
-    }
-  }
-  const std::vector<double> frequencies = DeckFrequencies(deck);
-  // A printed frequency that is not a number stays, so that the curves
-  // refuse it.
-  if (frequencies.size() == results.size())
-    for (std::size_t i = 0; i < results.size(); ++i)
-      if (std::isfinite(results[i].frequencyMhz)) results[i].frequencyMhz = frequencies[i];
-  return results;
 }
 
 namespace {
@@ -139,44 +79,32 @@ std::vector<PatternPoint> PatternOf(const NecFrequencyResult& r) {
 
 }  // namespace
 
-CurvesReading ReadCurves(const std::vector<NecFrequencyResult>& results) {
+CurvesReading ReadCurves(const NecResults& results) {
   CurvesReading reading;
-  const auto fault = [&](NecOutputFault found) {
-    reading.fault = found;
-    return reading;
-  };
-  if (results.size() != static_cast<std::size_t>(kCurvesSweepSteps))
-    return fault(NecOutputFault::Incomplete);
-  // Every figure first: a value that is not a number is named as such
-  // wherever it stands.
-  for (const NecFrequencyResult& r : results) {
-    if (!r.impedanceRead) return fault(NecOutputFault::Incomplete);
-    const NecOutputFault feed = NecFeedFault(r.frequencyMhz, r.resistance, r.reactance);
-    if (feed != NecOutputFault::None) return fault(feed);
-    for (const NecDirection& d : r.directions)
-      if (const NecOutputFault gain = NecGainFault(d.thetaDeg, d.phiDeg, d.totalGainDbi);
-          gain != NecOutputFault::None)
-        return fault(gain);
-  }
+  reading.fault = results.fault;
+  const std::vector<NecFrequencyResult>& frequencies = results.frequencies;
+  if (reading.fault == NecOutputFault::None &&
+      (frequencies.size() != static_cast<std::size_t>(kCurvesSweepSteps) ||
+       std::any_of(frequencies.begin(), frequencies.end(),
+                   [](const NecFrequencyResult& r) { return PatternOf(r).empty(); })))
+    reading.fault = NecOutputFault::Incomplete;
+  if (reading.fault != NecOutputFault::None) return reading;
   YagiCurves curves;
-  for (const NecFrequencyResult& r : results) {
-    if (PatternOf(r).empty()) return fault(NecOutputFault::Incomplete);
-    NecDirectionGains gains;
-    for (const NecDirection& d : r.directions)
-      AddNecDirection(gains, d.thetaDeg, d.phiDeg, d.totalGainDbi);
+  for (const NecFrequencyResult& r : frequencies) {
+    const NecDirectionGains& gains = r.gains;
     const double forward = gains.forwardDbi;
     curves.sweep.push_back({r.frequencyMhz, forward, forward - gains.backwardDbi, r.resistance,
                             r.reactance, StandingWaveRatio(r.resistance, r.reactance),
                             forward - std::max(gains.backwardDbi, gains.rearDbi)});
   }
-  const NecFrequencyResult& centre = results[kCurvesSweepSteps / 2];
+  const NecFrequencyResult& centre = frequencies[kCurvesSweepSteps / 2];
   curves.centreMhz = centre.frequencyMhz;
   curves.pattern = PatternOf(centre);
   reading.curves = std::move(curves);
   return reading;
 }
 
-std::optional<YagiCurves> CurvesFromResults(const std::vector<NecFrequencyResult>& results) {
+std::optional<YagiCurves> CurvesFromResults(const NecResults& results) {
   return ReadCurves(results).curves;
 }
 

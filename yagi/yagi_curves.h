@@ -8,10 +8,9 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "yagi/yagi_nec.h"
+#include "nec/nec_output.h"
 
 namespace antcalc {
 
@@ -35,25 +34,6 @@ std::string YagiCurvesDeck(const std::string& deck, double centreMhz);
 // The same geometry with the two cuts at `centreMhz` alone.
 std::string YagiCutsDeck(const std::string& deck, double centreMhz);
 
-struct NecDirection {
-  double thetaDeg = 0, phiDeg = 0, totalGainDbi = 0;
-};
-
-// One frequency of nec2c's output: its feed-point impedance and every
-// far-field direction printed for it, in order.
-struct NecFrequencyResult {
-  double frequencyMhz = 0;
-  double resistance = 0, reactance = 0;
-  bool impedanceRead = false;  // else the two are NaN
-  std::vector<NecDirection> directions;
-};
-
-// Each frequency nec2c printed input parameters for, in order, with the
-// pattern lines that follow it; with the `deck` nec2c ran, at the deck's
-// own frequencies.
-std::vector<NecFrequencyResult> ReadNecResults(const std::string& output,
-                                               std::string_view deck = {});
-
 struct SweepPoint {
   double frequencyMhz = 0, gainDbi = 0, frontToBackDb = 0;
   double resistance = 0, reactance = 0, swr = 0;
@@ -71,15 +51,15 @@ struct YagiCurves {
 };
 
 // The curves out of the results of a YagiCurvesDeck by the rule of
-// yagi_nec.h: none, and the fault, where a frequency, an impedance or a
-// direction is missing or a figure is not finite.
+// nec/nec_output.h: none, and the fault, where the results have one or
+// where a frequency of the sweep or a direction of its cuts is missing.
 struct CurvesReading {
   std::optional<YagiCurves> curves;
   NecOutputFault fault = NecOutputFault::None;
 };
-CurvesReading ReadCurves(const std::vector<NecFrequencyResult>& results);
+CurvesReading ReadCurves(const NecResults& results);
 // The same, the curves alone.
-std::optional<YagiCurves> CurvesFromResults(const std::vector<NecFrequencyResult>& results);
+std::optional<YagiCurves> CurvesFromResults(const NecResults& results);
 
 // The lobe around 0° (forwards) down to 3 dB below its gain there,
 // interpolated between the points: the edges' angles on either side (the

@@ -14,35 +14,6 @@
 
 namespace antcalc {
 
-// The decks of one step through nec2c, side by side.
-std::vector<NecEvaluation> RunNecDecks(const std::vector<std::string>& decks, int timeoutSeconds) {
-  std::vector<NecEvaluation> evaluations;
-  const std::vector<NecChildRun> runs = RunNecChildren(decks, timeoutSeconds);
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    const NecChildRun& run = runs[i];
-    NecEvaluation evaluation;
-    if (run.signal != 0) EndBySignal(run.signal);
-    if (!run.ok) {
-      evaluation.failure = run.failure;
-    } else {
-      NecSweep sweep = ReadNecSweep(run.output, decks[i]);
-      evaluation.ok = sweep.fault == NecOutputFault::None;
-      evaluation.points = std::move(sweep.points);
-      if (!evaluation.ok)
-        evaluation.failure = {"nec2c hat das Modell nicht berechnet " +
-                              NecOutputFaultReason(sweep.fault)};
-    }
-    evaluations.push_back(std::move(evaluation));
-  }
-  return evaluations;
-}
-
-NecRunner ChildNecRunner(int timeoutSeconds) {
-  return [timeoutSeconds](const std::vector<std::string>& decks) {
-    return RunNecDecks(decks, timeoutSeconds);
-  };
-}
-
 namespace {
 
 // The design with the parasitic elements' lengths times `parasitic` and
@@ -77,7 +48,7 @@ struct Evaluator {
   const NecRunner& run;
   double diameterMm;
   bool failed = false;
-  NecChildRun::Failure failure;
+  NecFailure failure;
   int runs = 0;
 
   // Decks already run, with their points: the searches ask for the same
@@ -100,9 +71,8 @@ struct Evaluator {
       for (std::size_t i = 0; i < fresh.size(); ++i) {
         if (i >= evaluations.size() || !evaluations[i].ok) {
           failed = true;
-          failure = i < evaluations.size()
-                        ? evaluations[i].failure
-                        : NecChildRun::Failure{"nec2c hat das Modell nicht berechnet"};
+          failure = i < evaluations.size() ? evaluations[i].failure
+                                           : NecOutputFailure(NecOutputFault::Incomplete);
           return points;
         }
         done[fresh[i]] = std::move(evaluations[i].points);
@@ -299,10 +269,7 @@ TuningOutcome TuneYagi(const TuningRequest& request, const NecRunner& run) {
   Evaluator nec{run, d};
   const double low = f * 0.97, step = f * 0.06 / (kTunedSweepSteps - 1);
   const auto failed = [&] {
-    outcome.failure = nec.failed ? nec.failure
-                                 : NecChildRun::Failure{
-                                       "nec2c hat das Modell nicht berechnet "
-                                       "(Ausgabe unvollständig)"};
+    outcome.failure = nec.failed ? nec.failure : NecOutputFailure(NecOutputFault::Incomplete);
     return outcome;
   };
 

@@ -5,11 +5,11 @@
 // figures of the tuned, matched antenna.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "nec/nec_child.h"
+#include "nec/nec_failure.h"
+#include "nec/nec_runner.h"
 #include "yagi/yagi_cut_list.h"
 #include "yagi/yagi_data.h"
 #include "yagi/yagi_nec.h"
@@ -63,26 +63,10 @@ struct TuningResult {
   int necRuns = 0;
 };
 
-// One nec2c run: its points, or why there are none.
-struct NecEvaluation {
-  bool ok = false;
-  std::vector<NecPoint> points;
-  NecChildRun::Failure failure;
-};
-// Runs decks that do not depend on each other, in any order or at once;
-// the evaluations in the order of the decks.
-using NecRunner = std::function<std::vector<NecEvaluation>(const std::vector<std::string>& decks)>;
-
-// nec2c as a child for each deck, at most `timeoutSeconds` each; a signal
-// while it runs ends the program (EndBySignal).
-NecRunner ChildNecRunner(int timeoutSeconds);
-// ChildNecRunner's body: the decks through nec2c one after the other.
-std::vector<NecEvaluation> RunNecDecks(const std::vector<std::string>& decks, int timeoutSeconds);
-
 struct TuningOutcome {
   bool ok = false;
   TuningResult result;
-  NecChildRun::Failure failure;  // when not ok
+  NecFailure failure;  // when not ok
 };
 
 // Tunes `request.design` with `run` (nec2c, or a model of it in tests).

@@ -1,10 +1,10 @@
 #include "yagi/yagi_tuning_math.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
+#include "nec/nec_cards.h"
 #include "yagi/yagi_nec.h"
 
 namespace antcalc {
@@ -141,16 +141,6 @@ FeedLine FeedLineOf(const OpenStub& stub) {
   return {stub.lineOhms, stub.electricalLengthMm, false};
 }
 
-namespace {
-
-std::string Number(double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 9);
-  return std::string(text, result.ptr);
-}
-
-}  // namespace
-
 std::string TunedNecDeck(const YagiData& data, double diameterMm, const FeedLine* line,
                          double lowMhz, double stepMhz, int steps) {
   const std::string design = YagiNecDeck(data, diameterMm);
@@ -166,9 +156,9 @@ std::string TunedNecDeck(const YagiData& data, double diameterMm, const FeedLine
     // A short wire 100 wavelengths behind the antenna as the line's far
     // port: no current flows in it; the admittance shorts it, or nothing
     // does and the line's end is open.
-    deck += "GW " + std::to_string(dummyTag) + " 1 " + Number(-100 * wavelengthM) + " 0 0 " +
-            Number(-100 * wavelengthM) + " " + Number(wavelengthM / 100) + " 0 " +
-            Number(wavelengthM / 100000) + "\n";
+    deck += "GW " + std::to_string(dummyTag) + " 1 " + CardNumber(-100 * wavelengthM, 9) + " 0 0 " +
+            CardNumber(-100 * wavelengthM, 9) + " " + CardNumber(wavelengthM / 100, 9) + " 0 " +
+            CardNumber(wavelengthM / 100000, 9) + "\n";
   }
   deck += "GE 0\n";
   if (line != nullptr) {
@@ -177,11 +167,13 @@ std::string TunedNecDeck(const YagiData& data, double diameterMm, const FeedLine
     int tag = 0, segment = 0;
     std::sscanf(excitation.c_str(), "EX 0 %d %d", &tag, &segment);
     deck += "TL " + std::to_string(tag) + " " + std::to_string(segment) + " " +
-            std::to_string(dummyTag) + " 1 " + Number(line->lineOhms) + " " +
-            Number(line->lengthMm / 1000) + (line->shorted ? " 0 0 1e+10 0\n" : " 0 0 0 0\n");
+            std::to_string(dummyTag) + " 1 " + CardNumber(line->lineOhms, 9) + " " +
+            CardNumber(line->lengthMm / 1000, 9) +
+            (line->shorted ? " 0 0 1e+10 0\n" : " 0 0 0 0\n");
   }
   deck += excitation;
-  deck += "FR 0 " + std::to_string(steps) + " 0 0 " + Number(lowMhz) + " " + Number(stepMhz) + "\n";
+  deck += "FR 0 " + std::to_string(steps) + " 0 0 " + CardNumber(lowMhz, 9) + " " +
+          CardNumber(stepMhz, 9) + "\n";
   deck += "RP 0 1 2 1000 90 0 0 180\nEN\n";
   return deck;
 }

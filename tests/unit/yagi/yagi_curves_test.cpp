@@ -1,6 +1,6 @@
-// The curves deck made from a Yagi's deck, the reading of nec2c's output of
-// it (a committed run of the 10-element design at 145 MHz), the beam width
-// and the CSV files.
+// The curves deck made from a Yagi's deck, the curves out of nec2c's output
+// of it (a committed run of the 10-element design at 145 MHz), the beam
+// width and the CSV files.
 #include "yagi/yagi_curves.h"
 #include "unit/yagi/yagi_fixtures.h"
 
@@ -58,28 +58,6 @@ TEST(YagiCurvesDeck, DropsEveryEarlierRunCardOfAnyDeck) {
   EXPECT_EQ(runs, 1);
 }
 
-TEST(ReadNecResults, ReadsTheCommittedRun) {
-  const std::vector<NecFrequencyResult> results =
-      ReadNecResults(test::ReadGzipFixture("nec2c_yagi_145_10_curves.out.gz"));
-  ASSERT_EQ(results.size(), 31u);
-  EXPECT_DOUBLE_EQ(results[0].frequencyMhz, 140.65);
-  EXPECT_DOUBLE_EQ(results[0].resistance, 48.795);
-  EXPECT_DOUBLE_EQ(results[0].reactance, -3.7921);
-  ASSERT_EQ(results[0].directions.size(), 362u);
-  EXPECT_DOUBLE_EQ(results[0].directions[90].phiDeg, 180);
-  EXPECT_DOUBLE_EQ(results[0].directions[90].totalGainDbi, 0.22);
-  EXPECT_DOUBLE_EQ(results[15].frequencyMhz, 145);
-  ASSERT_EQ(results.back().directions.size(), 362u);
-  // With the deck, its own frequencies instead of the five printed digits.
-  const std::vector<NecFrequencyResult> exact = ReadNecResults(
-      test::ReadGzipFixture("nec2c_yagi_145_10_curves.out.gz"), "FR 0 31 0 0 140.6543 0.2901\n");
-  ASSERT_EQ(exact.size(), 31u);
-  EXPECT_EQ(exact[1].frequencyMhz, 140.6543 + 0.2901);
-  EXPECT_EQ(exact.back().frequencyMhz, 140.6543 + 30 * 0.2901);
-  EXPECT_DOUBLE_EQ(results.back().directions[181].thetaDeg, 90);
-  EXPECT_DOUBLE_EQ(results.back().directions.back().thetaDeg, -270);
-}
-
 TEST(CurvesFromResults, GivesTheSweepAndBothCuts) {
   const std::optional<YagiCurves> curves =
       CurvesFromResults(ReadNecResults(test::ReadGzipFixture("nec2c_yagi_145_10_curves.out.gz")));
@@ -121,6 +99,24 @@ TEST(CurvesFromResults, RefusesACutShortRun) {
   // The H-plane's last direction missing.
   EXPECT_FALSE(CurvesFromResults(ReadNecResults(output.substr(0, output.rfind(" -270.00")))));
   EXPECT_FALSE(CurvesFromResults({}));
+}
+
+// The curves name the fault of the run they are read from: a gain that is
+// not a number even where the run is also cut short.
+TEST(ReadCurves, NamesTheFaultOfTheRun) {
+  const std::string output = test::ReadGzipFixture("nec2c_yagi_145_10_curves.out.gz");
+  ASSERT_FALSE(output.empty());
+  EXPECT_EQ(ReadCurves(ReadNecResults(output)).fault, NecOutputFault::None);
+  std::string broken = output;
+  const std::size_t gain = broken.find("    14.07    14.07 ");
+  ASSERT_NE(gain, std::string::npos);
+  broken.replace(gain, 18, "    14.07      NAN");
+  const std::string cut = broken.substr(0, broken.size() * 9 / 10);
+  EXPECT_EQ(ReadCurves(ReadNecResults(output.substr(0, cut.size()))).fault,
+            NecOutputFault::Incomplete);
+  const CurvesReading reading = ReadCurves(ReadNecResults(cut));
+  EXPECT_FALSE(reading.curves);
+  EXPECT_EQ(reading.fault, NecOutputFault::NotFinite);
 }
 
 // A pattern of 0 dBi forwards falling by `slope` dB a degree upwards and

@@ -1,78 +1,23 @@
-// The NEC-2 deck and the reading of nec2c's output, also under a locale
-// whose decimal separator is a comma, and the thin-wire limit.
+// The NEC-2 deck, also under a locale whose decimal separator is a comma,
+// the front-to-rear line and the thin-wire limit.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "unit/comma_locale.h"
 #include "unit/yagi/yagi_fixtures.h"
 #include "yagi/yagi_compute.h"
 #include "yagi/yagi_nec.h"
 
 namespace antcalc {
 namespace {
-
-// A folder of locales made by this test where the build gives none.
-struct OwnLocales {
-  std::string folder;
-  ~OwnLocales() {
-    if (!folder.empty()) std::filesystem::remove_all(folder);
-  }
-};
-
-// Switches the process to a German locale (decimal comma) for the life of
-// the object, from ANTCALC_TEST_LOCPATH or made here with localedef.
-class CommaLocale {
- public:
-  CommaLocale(const std::string& name, const std::string& charmap) {
-    const char* given = std::getenv("ANTCALC_TEST_LOCPATH");
-    std::string path = given != nullptr ? given : "";
-    if (Use(path, name)) return;
-    static OwnLocales own;
-    if (own.folder.empty()) {
-      char folder[] = "/tmp/antcalc-locales-XXXXXX";
-      if (mkdtemp(folder) != nullptr) own.folder = folder;
-    }
-    if (own.folder.empty()) return;
-    const std::string command =
-        "localedef -i de_DE -f " + charmap + " " + own.folder + "/" + name + " >/dev/null 2>&1";
-    if (std::system(command.c_str()) < 0) return;
-    Use(path.empty() ? own.folder : path + ":" + own.folder, name);
-  }
-  ~CommaLocale() { std::setlocale(LC_ALL, "C"); }
-  CommaLocale(const CommaLocale&) = delete;
-  CommaLocale& operator=(const CommaLocale&) = delete;
-
-  bool active() const { return active_; }
-
- private:
-  // The C library remembers a locale it did not find in a folder, so the
-  // own folder is searched only once the locale is made there.
-  bool Use(const std::string& path, const std::string& name) {
-    if (path.empty())
-      unsetenv("LOCPATH");
-    else
-      setenv("LOCPATH", path.c_str(), 1);
-    active_ = std::setlocale(LC_ALL, name.c_str()) != nullptr &&
-              std::string(std::localeconv()->decimal_point) == ",";
-    return active_;
-  }
-  bool active_ = false;
-};
-
-struct Locale {
-  const char* name;
-  const char* charmap;
-};
-constexpr Locale kCommaLocales[] = {{"de_DE.UTF-8", "UTF-8"}, {"de_DE.ISO-8859-1", "ISO-8859-1"}};
 
 TEST(YagiNecDeck, IsTheCommittedDeckInTheCLocale) {
   std::setlocale(LC_ALL, "C");
@@ -82,8 +27,8 @@ TEST(YagiNecDeck, IsTheCommittedDeckInTheCLocale) {
 
 TEST(YagiNecDeck, IsTheSameBytesUnderACommaLocale) {
   const std::string expected = test::ReadFixture("yagi_145_10.nec");
-  for (const Locale& locale : kCommaLocales) {
-    CommaLocale comma(locale.name, locale.charmap);
+  for (const test::Locale& locale : test::kCommaLocales) {
+    test::CommaLocale comma(locale.name, locale.charmap);
     if (!comma.active()) GTEST_SKIP() << "SKIP: no locale " << locale.name << " could be made";
     EXPECT_EQ(YagiNecDeck(test::Computed(145, 10), 1500.0 / 145), expected) << locale.name;
   }
@@ -111,150 +56,7 @@ TEST(YagiNecDeck, WritesNumbersAsPercentPointSixG) {
   }
 }
 
-void ExpectPoint(const NecPoint& point, double mhz, double r, double x, double forward,
-                 double backward) {
-  EXPECT_DOUBLE_EQ(point.frequencyMhz, mhz);
-  EXPECT_DOUBLE_EQ(point.resistance, r);
-  EXPECT_DOUBLE_EQ(point.reactance, x);
-  EXPECT_DOUBLE_EQ(point.forwardGainDbi, forward);
-  EXPECT_DOUBLE_EQ(point.backwardGainDbi, backward);
-}
-
-// The figures as the committed output prints them at 142.1, 145 and 147.9 MHz.
-void ExpectFixtureFigures(const std::vector<NecPoint>& points) {
-  ASSERT_EQ(points.size(), static_cast<std::size_t>(kNecSweepSteps));
-  ExpectPoint(points.front(), 142.1, 35.546, 1.8692, 14.29, -3.16);
-  ExpectPoint(points[kNecSweepSteps / 2], 145.0, 35.073, 50.158, 13.22, -1.75);
-  ExpectPoint(points.back(), 147.9, 13.184, 57.352, 10.07, 1.78);
-}
-
-TEST(ReadNecOutput, ReadsTheSweepOfTheCommittedOutput) {
-  std::setlocale(LC_ALL, "C");
-  const std::string output = test::ReadGzipFixture("nec2c_yagi_145_10.out.gz");
-  ASSERT_FALSE(output.empty()) << "the fixture cannot be read";
-  ExpectFixtureFigures(ReadNecOutput(output));
-}
-
-TEST(ReadNecOutput, ReadsTheSameUnderACommaLocale) {
-  const std::string output = test::ReadGzipFixture("nec2c_yagi_145_10.out.gz");
-  ASSERT_FALSE(output.empty()) << "the fixture cannot be read";
-  for (const Locale& locale : kCommaLocales) {
-    CommaLocale comma(locale.name, locale.charmap);
-    if (!comma.active()) GTEST_SKIP() << "SKIP: no locale " << locale.name << " could be made";
-    SCOPED_TRACE(locale.name);
-    ExpectFixtureFigures(ReadNecOutput(output));
-  }
-}
-
-// nec2c prints a frequency with five digits: the deck's FR cards give it
-// whole, each card's steps in order; a count that does not match the
-// points leaves the printed ones.
-TEST(ReadNecOutput, TakesEachFrequencyFromTheDeck) {
-  EXPECT_EQ(DeckFrequencies("GW 1 3 0 0 0 0 1 0 0.001\nFR 0 3 0 0 1257.12 2.592\n"
-                            "RP 0 1 1 1000 90 0 0 0\nFR 0 1 0 0 1296 0\nEN\n"),
-            (std::vector<double>{1257.12, 1257.12 + 2.592, 1257.12 + 2 * 2.592, 1296}));
-  EXPECT_TRUE(DeckFrequencies("FR 1 3 0 0 100 1.01\n").empty()) << "multiplied steps";
-  const std::string output = test::ReadGzipFixture("nec2c_yagi_145_10.out.gz");
-  ASSERT_FALSE(output.empty()) << "the fixture cannot be read";
-  const std::vector<NecPoint> points = ReadNecOutput(output, "FR 0 21 0 0 142.1234 0.2899\n");
-  ASSERT_EQ(points.size(), static_cast<std::size_t>(kNecSweepSteps));
-  EXPECT_EQ(points.front().frequencyMhz, 142.1234);
-  EXPECT_EQ(points.back().frequencyMhz, 142.1234 + 20 * 0.2899);
-  EXPECT_EQ(ReadNecOutput(output, "FR 0 3 0 0 1 1\n").back().frequencyMhz, 147.9);
-}
-
-// Output cut off, as a nec2c stopped half-way leaves it: fewer points, so
-// the caller sees that the sweep is incomplete.
-TEST(ReadNecOutput, GivesFewerPointsForOutputCutOff) {
-  const std::string output = test::ReadGzipFixture("nec2c_yagi_145_10.out.gz");
-  EXPECT_LT(ReadNecOutput(output.substr(0, output.size() / 2)).size(),
-            static_cast<std::size_t>(kNecSweepSteps));
-  EXPECT_TRUE(ReadNecOutput("").empty());
-}
-
-// The output with field `field` (counted from 0, blank-separated) of the
-// line `below` lines under the n-th line holding `marker` replaced by `to`;
-// an empty `to` drops the line's text.
-std::string Spoilt(std::string output, const std::string& marker, int n, int below, int field,
-                   const std::string& to) {
-  std::size_t at = 0;
-  for (int i = 0; i < n; ++i) at = output.find(marker, at) + 1;
-  at = output.rfind('\n', at) + 1;
-  for (int i = 0; i < below; ++i) at = output.find('\n', at) + 1;
-  const std::size_t end = output.find('\n', at);
-  std::istringstream fields(output.substr(at, end - at));
-  std::string line;
-  int index = 0;
-  for (std::string word; fields >> word; ++index) line += " " + (index == field ? to : word);
-  return output.replace(at, end - at, to.empty() ? "" : line);
-}
-
-// One rule for every figure: a sweep whose second point lacks its feed
-// line, or whose figures are not numbers, gives no points and its fault,
-// never the first point's impedance carried over or a NaN.
-TEST(ReadNecSweep, RefusesAMissingOrNonFiniteFigure) {
-  const std::string output = test::ReadGzipFixture("nec2c_yagi_145_10.out.gz");
-  ASSERT_FALSE(output.empty()) << "the fixture cannot be read";
-  const std::string deck = test::ReadFixture("yagi_145_10.nec");
-  const NecSweep whole = ReadNecSweep(output, deck);
-  EXPECT_EQ(whole.fault, NecOutputFault::None);
-  EXPECT_EQ(whole.points.size(), static_cast<std::size_t>(kNecSweepSteps));
-  struct Case {
-    const char* what;
-    std::string output;
-    NecOutputFault fault;
-  } const cases[] = {
-      {"the second feed line gone", Spoilt(output, "ANTENNA INPUT", 2, 3, 0, ""),
-       NecOutputFault::Incomplete},
-      {"cut short", output.substr(0, output.size() / 2), NecOutputFault::Incomplete},
-      {"no output", "", NecOutputFault::Incomplete},
-      {"resistance NAN", Spoilt(output, "ANTENNA INPUT", 3, 3, 6, "NAN"),
-       NecOutputFault::NotFinite},
-      {"reactance -NAN", Spoilt(output, "ANTENNA INPUT", 21, 3, 7, "-NAN"),
-       NecOutputFault::NotFinite},
-      {"backward gain INF", Spoilt(output, "RADIATION PATTERNS", 5, 6, 4, "INF"),
-       NecOutputFault::NotFinite},
-      {"forward gain nan", Spoilt(output, "RADIATION PATTERNS", 21, 5, 4, "nan"),
-       NecOutputFault::NotFinite},
-      {"frequency NAN", Spoilt(output, "FREQUENCY :", 4, 0, 2, "NAN"), NecOutputFault::NotFinite},
-      {"resistance negative", Spoilt(output, "ANTENNA INPUT", 7, 3, 6, "-2.4100E+01"),
-       NecOutputFault::Impossible},
-      {"resistance zero", Spoilt(output, "ANTENNA INPUT", 8, 3, 6, "0.0000E+00"),
-       NecOutputFault::Impossible},
-      {"resistance 1e300", Spoilt(output, "ANTENNA INPUT", 9, 3, 6, "1.0000E+300"),
-       NecOutputFault::Impossible},
-      {"reactance -2e6", Spoilt(output, "ANTENNA INPUT", 10, 3, 7, "-2.0000E+06"),
-       NecOutputFault::Impossible},
-      {"forward gain 1e300", Spoilt(output, "RADIATION PATTERNS", 11, 5, 4, "1.0E+300"),
-       NecOutputFault::Impossible},
-  };
-  for (const Case& c : cases) {
-    const NecSweep sweep = ReadNecSweep(c.output, deck);
-    EXPECT_EQ(sweep.fault, c.fault) << c.what;
-    EXPECT_TRUE(sweep.points.empty()) << c.what;
-  }
-  EXPECT_EQ(NecOutputFaultReason(NecOutputFault::NotFinite), "(Werte nicht endlich)");
-  EXPECT_EQ(NecOutputFaultReason(NecOutputFault::Incomplete), "(Ausgabe unvollständig)");
-}
-
-// The front-to-rear ratio looks over every direction of the rear half the
-// deck asks for: with the sweep's two directions it is the front-to-back
-// ratio; with both cuts at the centre the worst lobe lies in the H-plane,
-// 1.3 dB above the backward one.
-TEST(ReadNecSweep, TakesTheWorstLobeOfTheRearHalf) {
-  const NecSweep sweep = ReadNecSweep(test::ReadGzipFixture("nec2c_yagi_145_10.out.gz"),
-                                      test::ReadFixture("yagi_145_10.nec"));
-  ASSERT_EQ(sweep.points.size(), static_cast<std::size_t>(kNecSweepSteps));
-  for (const NecPoint& p : sweep.points)
-    EXPECT_DOUBLE_EQ(FrontToRearDb(p), p.forwardGainDbi - p.backwardGainDbi);
-  const NecSweep cuts = ReadNecSweep(test::ReadGzipFixture("nec2c_yagi_145_10_cuts.out.gz"),
-                                     test::ReadFixture("yagi_145_10_cuts.nec"));
-  ASSERT_EQ(cuts.points.size(), 1u);
-  const NecPoint& centre = cuts.points.front();
-  EXPECT_DOUBLE_EQ(centre.frequencyMhz, 145);
-  EXPECT_DOUBLE_EQ(centre.forwardGainDbi, 13.22);
-  EXPECT_DOUBLE_EQ(centre.backwardGainDbi, -1.75);
-  EXPECT_NEAR(FrontToRearDb(centre), 13.64, 1e-9);
+TEST(FrontToRearLine, GivesTheRatioBesideTheFrontToBackRatio) {
   EXPECT_EQ(FrontToRearLine(13.64),
             "F/R 13.64 dB (Vor-Rück-Verhältnis zur schlechtesten rückwärtigen Keule)\n");
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cli/yagi_tuning_report.h"
+#include "nec/nec_child.h"
 #include "unit/yagi/yagi_fixtures.h"
 #include "yagi/yagi_compute.h"
 #include "yagi/yagi_cut_list.h"
@@ -208,12 +209,13 @@ TEST(YagiTuning, StopsAtTheFirstFailedRun) {
                [&](const std::vector<std::string>& decks) {
                  ++batches;
                  NecEvaluation failed;
-                 failed.failure = {"nec2c hat das Modell nicht berechnet (Status 1)"};
+                 failed.failure = {.kind = NecFailureKind::Status, .status = 1};
                  return std::vector<NecEvaluation>(decks.size(), failed);
                });
   EXPECT_FALSE(outcome.ok);
   EXPECT_EQ(batches, 1);
-  EXPECT_EQ(outcome.failure.before, "nec2c hat das Modell nicht berechnet (Status 1)");
+  EXPECT_EQ(outcome.failure.kind, NecFailureKind::Status);
+  EXPECT_EQ(outcome.failure.status, 1);
 }
 
 // The tuned deck alone, run again through nec2c, gives the figures printed;
@@ -232,7 +234,7 @@ TEST(YagiTuning, LiveTunedDeckIsMatchedAndReproducible) {
   for (const auto& c : cases) {
     const TuningOutcome outcome =
         TuneYagi({design, c.diameterMm, 0, BoomMount::InsulatedAbove}, ChildNecRunner(60));
-    ASSERT_TRUE(outcome.ok) << outcome.failure.before;
+    ASSERT_TRUE(outcome.ok) << static_cast<int>(outcome.failure.kind);
     const TuningResult& r = outcome.result;
     EXPECT_EQ(r.match, c.match) << c.diameterMm;
     EXPECT_NE(r.deck.find(c.farEnd), std::string::npos) << r.deck;
