@@ -92,7 +92,6 @@ TEST(YagiTuning, FindsTheModelsBestFactorsAndMatchesIt) {
     EXPECT_NEAR(r.parasiticFactor, 0.98, 0.001);
     EXPECT_NEAR(r.radiatorFactor, c.radiatorFactor, 0.0005) << c.resonance;
     EXPECT_EQ(r.match, c.match) << c.resonance;
-    EXPECT_EQ(r.hairpinMatched, c.match == MatchKind::Hairpin);
     EXPECT_LT(r.centre.swr, 1.1) << c.resonance;
     EXPECT_NE(r.deck.find(c.match == MatchKind::Hairpin ? " 0 0 1e+10 0\n" : " 0 0 0 0\n"),
               std::string::npos);
@@ -260,7 +259,6 @@ TEST(YagiTuning, JsonSaysWhatTheTextSaysOfEdgeCases) {
   ASSERT_TRUE(outcome.ok);
   TuningResult r = outcome.result;
   r.match = MatchKind::None;
-  r.hairpinMatched = false;
   r.swr15 = {std::nullopt, 145.5};
   r.swr20 = {143.25, std::nullopt};
   r.untunedBestGainDbi = std::nan("");
