@@ -1,17 +1,14 @@
 #include "yagi/yagi_tuning.h"
 
-#include "yagi/yagi_tuning_targets.h"
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <optional>
 
-#include "text/number_text.h"
 #include "yagi/yagi_curves.h"
 #include "yagi/yagi_cut_list.h"
 #include "yagi/yagi_tuning_searches.h"
+#include "yagi/yagi_tuning_targets.h"
 
 namespace antcalc {
 

@@ -61,7 +61,9 @@ TEST(Hairpin, ShuntReactanceTurnsTheTrimmedRadiatorInto50Ohms) {
     EXPECT_NEAR(matched.real(), 50, 1e-9) << r;
     EXPECT_NEAR(matched.imag(), 0, 1e-9) << r;
   }
-  EXPECT_NEAR(ParallelLineImpedance(20, 2), 276 * std::log10(20.0), 1e-9);
+  // The exact impedance of two wires in air, 120 acosh(s / d), which the
+  // formula approximates for wires far apart: 359.2 ohms at s = 10 d.
+  EXPECT_NEAR(ParallelLineImpedance(20, 2), 120 * std::acosh(10.0), 0.5);
   const Hairpin h = HairpinFor(55, 145);
   EXPECT_DOUBLE_EQ(h.wireDiameterMm, 2.0);
   EXPECT_DOUBLE_EQ(h.spacingMm, 20.5);

@@ -200,19 +200,44 @@ TEST(YagiTuning, GivesTheFrontToRearRatioOfBothPlanes) {
             std::string::npos);
 }
 
+// A failed run ends the tuning with its reason in whichever step it comes,
+// and nothing runs after it; a final sweep that nec2c leaves short, or both
+// planes without a point, ends it as incomplete.
 TEST(YagiTuning, StopsAtTheFirstFailedRun) {
-  int batches = 0;
-  const TuningOutcome outcome =
-      TuneYagi({test::Computed(145, 6), 10, 0, BoomMount::InsulatedAbove},
-               [&](const std::vector<std::string>& decks) {
-                 ++batches;
-                 NecEvaluation failed;
-                 failed.failure = {"nec2c hat das Modell nicht berechnet (Status 1)"};
-                 return std::vector<NecEvaluation>(decks.size(), failed);
-               });
-  EXPECT_FALSE(outcome.ok);
-  EXPECT_EQ(batches, 1);
-  EXPECT_EQ(outcome.failure.before, "nec2c hat das Modell nicht berechnet (Status 1)");
+  const YagiData design = test::Computed(145, 6);
+  const TuningRequest request{design, 10, 0, BoomMount::InsulatedAbove};
+  const NecRunner model = ModelRunner(design, 1.03);
+  int batches = 0, failAt = -1;
+  const NecRunner failing = [&](const std::vector<std::string>& decks) {
+    if (batches++ != failAt) return model(decks);
+    NecEvaluation failed;
+    failed.failure = {"nec2c hat das Modell nicht berechnet (Status 1)"};
+    return std::vector<NecEvaluation>(decks.size(), failed);
+  };
+  ASSERT_TRUE(TuneYagi(request, failing).ok);
+  const int all = batches;
+  ASSERT_GT(all, 6);  // a batch at least for each step
+  for (failAt = 0; failAt < all; ++failAt) {
+    batches = 0;
+    const TuningOutcome outcome = TuneYagi(request, failing);
+    EXPECT_FALSE(outcome.ok) << failAt;
+    EXPECT_EQ(batches, failAt + 1);
+    EXPECT_EQ(outcome.failure.before, "nec2c hat das Modell nicht berechnet (Status 1)") << failAt;
+  }
+  // The second half of the final sweep (its only deck of 30 frequencies) a
+  // point short, or the deck of both planes without one.
+  for (const char* shortened : {"FR 0 30 ", "RP 0 181 1 1000 90 0 -2 0\n"}) {
+    const TuningOutcome outcome = TuneYagi(request, [&](const std::vector<std::string>& decks) {
+      std::vector<NecEvaluation> evaluations = model(decks);
+      for (std::size_t i = 0; i < decks.size(); ++i)
+        if (decks[i].find(shortened) != std::string::npos) evaluations[i].points.pop_back();
+      return evaluations;
+    });
+    EXPECT_FALSE(outcome.ok) << shortened;
+    EXPECT_EQ(outcome.failure.before,
+              "nec2c hat das Modell nicht berechnet (Ausgabe unvollständig)")
+        << shortened;
+  }
 }
 
 // The tuned deck alone, run again through nec2c, gives the figures printed;
