@@ -109,19 +109,16 @@ struct Evaluator {
     for (std::size_t i = 0; i < decks.size(); ++i) points[i] = done[decks[i]];
     return points;
   }
-  // Each antenna at its own frequency alone, with the matching line given.
-  std::vector<NecPoint> At(const std::vector<YagiData>& antennas,
-                           const std::vector<const FeedLine*>& lines = {}) {
+  // Each antenna, without a matching line, at its own frequency alone.
+  std::vector<NecPoint> At(const std::vector<YagiData>& antennas) {
     std::vector<std::string> decks;
-    for (std::size_t i = 0; i < antennas.size(); ++i)
-      decks.push_back(TunedNecDeck(antennas[i], diameterMm, i < lines.size() ? lines[i] : nullptr,
-                                   antennas[i].Frequency, 0, 1));
+    for (const YagiData& antenna : antennas)
+      decks.push_back(TunedNecDeck(antenna, diameterMm, nullptr, antenna.Frequency, 0, 1));
     std::vector<NecPoint> points;
     for (const std::vector<NecPoint>& p : Batch(decks))
       points.push_back(p.empty() ? NecPoint{NAN, NAN, NAN, NAN, NAN} : p.front());
     return points;
   }
-  NecPoint At(const YagiData& data) { return At(std::vector<YagiData>{data}).front(); }
 };
 
 double FrontToBack(const NecPoint& p) {
