@@ -33,7 +33,7 @@ std::vector<NecEvaluation> RunNecDecks(const std::vector<std::string>& decks, in
 
 struct TuningOutcome {
   bool ok = false;
-  TuningResult result;
+  TuningResult result;           // when ok
   NecChildRun::Failure failure;  // when not ok
 };
 
