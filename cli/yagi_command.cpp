@@ -201,7 +201,7 @@ std::optional<int> CheckBeforeRunning(const YagiPlan& plan) {
   if ((!options.plot.empty() || options.plotOnTerminal) && !CheckCairo(CairoDrawing::Sheet))
     return 1;
   if (plan.runsNec) {
-    if (const std::optional<NecChildRun::Failure> problem = NecFolderProblem()) {
+    if (const std::optional<NecFailure> problem = NecFolderProblem()) {
       PrintNecFailure(*problem);
       return 1;
     }

@@ -104,7 +104,7 @@ std::string TuningText(const TuningRequest& request, const TuningResult& r) {
   }
   text += "(Position ab dem hinteren Boomende, " + FormatShortest(request.overhangMm) +
           " mm hinter dem Reflektor)\n\n";
-  if (r.hairpinMatched) {
+  if (r.match == MatchKind::Hairpin) {
     text += "Anpassung: Haarnadel (Beta-Match) am geteilten Strahler (" +
             FormatDecimals(r.elements[1].tunedMm, 1) + " mm),\n";
     text += "Draht " + FormatDecimals(r.hairpin.wireDiameterMm, 1) + " mm, Abstand " +
@@ -127,10 +127,11 @@ std::string TuningText(const TuningRequest& request, const TuningResult& r) {
   if (RadiatorSleeved(request, r)) {
     text += "Strahler isoliert durch den Boom: Isolierhülse (" + FormatShortest(kSleeveWallMm) +
             " mm Wand), Bohrung " + FormatDecimals(r.elements[1].holeMm, 1) + " mm;\n";
-    text += r.hairpinMatched ? "die Haarnadel greift außen an seinen Enden an, Abstand mindestens "
-                               "Boom + " +
-                                   FormatShortest(2 * kHairpinClampMm) + " mm.\n"
-                             : std::string("Kabel und Anpassung an seinen Enden, außen am Boom.\n");
+    text += r.match == MatchKind::Hairpin
+                ? "die Haarnadel greift außen an seinen Enden an, Abstand mindestens "
+                  "Boom + " +
+                      FormatShortest(2 * kHairpinClampMm) + " mm.\n"
+                : std::string("Kabel und Anpassung an seinen Enden, außen am Boom.\n");
   }
   text += "\nNEC-2 abgestimmt und angepasst, bei " + FormatDecimals(r.centre.frequencyMhz, 3) +
           " MHz:\n";
@@ -172,7 +173,7 @@ std::string TuningJson(const TuningRequest& request, const TuningResult& r) {
     first = false;
   }
   json += "\n    ],\n    \"match\": ";
-  if (r.hairpinMatched) {
+  if (r.match == MatchKind::Hairpin) {
     json += "{\"kind\": \"hairpin\", \"wire_diameter_mm\": " +
             FormatDecimals(r.hairpin.wireDiameterMm, 1) +
             ", \"spacing_mm\": " + FormatDecimals(r.hairpin.spacingMm, 1) +

@@ -16,10 +16,7 @@ namespace antcalc {
 struct NecChildRun {
   bool ok = false;
   std::string output;  // nec2c's output file, when ok
-  // Else why not. (The old name of the type stays for the callers that
-  // spell it so.)
-  using Failure = NecFailure;
-  NecFailure failure;
+  NecFailure failure;  // else why not
   // SIGINT, SIGTERM, SIGHUP or SIGQUIT that arrived while nec2c ran; 0 for none.
   // Nothing is left behind by then; the caller ends with EndBySignal.
   int signal = 0;

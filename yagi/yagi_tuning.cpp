@@ -1,16 +1,14 @@
 #include "yagi/yagi_tuning.h"
 
-#include "yagi/yagi_tuning_targets.h"
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
+#include <optional>
 
-#include "text/number_text.h"
 #include "yagi/yagi_curves.h"
 #include "yagi/yagi_cut_list.h"
 #include "yagi/yagi_tuning_searches.h"
+#include "yagi/yagi_tuning_targets.h"
 
 namespace antcalc {
 
@@ -81,19 +79,16 @@ struct Evaluator {
     for (std::size_t i = 0; i < decks.size(); ++i) points[i] = done[decks[i]];
     return points;
   }
-  // Each antenna at its own frequency alone, with the matching line given.
-  std::vector<NecPoint> At(const std::vector<YagiData>& antennas,
-                           const std::vector<const FeedLine*>& lines = {}) {
+  // Each antenna, without a matching line, at its own frequency alone.
+  std::vector<NecPoint> At(const std::vector<YagiData>& antennas) {
     std::vector<std::string> decks;
-    for (std::size_t i = 0; i < antennas.size(); ++i)
-      decks.push_back(TunedNecDeck(antennas[i], diameterMm, i < lines.size() ? lines[i] : nullptr,
-                                   antennas[i].Frequency, 0, 1));
+    for (const YagiData& antenna : antennas)
+      decks.push_back(TunedNecDeck(antenna, diameterMm, nullptr, antenna.Frequency, 0, 1));
     std::vector<NecPoint> points;
     for (const std::vector<NecPoint>& p : Batch(decks))
       points.push_back(p.empty() ? NecPoint{NAN, NAN, NAN, NAN, NAN} : p.front());
     return points;
   }
-  NecPoint At(const YagiData& data) { return At(std::vector<YagiData>{data}).front(); }
 };
 
 double FrontToBack(const NecPoint& p) {
@@ -257,194 +252,278 @@ std::vector<double> ParasiticCandidates(const std::vector<double>& best) {
   return factors;
 }
 
-}  // namespace
-
-TuningOutcome TuneYagi(const TuningRequest& request, const NecRunner& run) {
+// Where the tuning stopped: the reason of the run that failed, or an output
+// that nec2c left short.
+TuningOutcome Failed(const Evaluator& nec) {
   TuningOutcome outcome;
-  TuningResult& r = outcome.result;
-  const YagiData& design = request.design;
-  const double f = design.Frequency;
-  const double d = request.elementDiameterMm;
-  const int n = design.ElementCount;
-  Evaluator nec{run, d};
-  const double low = f * 0.97, step = f * 0.06 / (kTunedSweepSteps - 1);
-  const auto failed = [&] {
-    outcome.failure = nec.failed ? nec.failure : NecOutputFailure(NecOutputFault::Incomplete);
-    return outcome;
-  };
+  outcome.failure = nec.failed ? nec.failure : NecOutputFailure(NecOutputFault::Incomplete);
+  return outcome;
+}
 
-  // 1. The reflector and directors scaled by one factor, the radiator as
-  //    designed: a scan of the factor, asked for together with the design's
-  //    own sweep in two halves.
-  std::vector<std::string> first;
-  std::vector<double> scanned;
+// What the first step found: each scanned parasitic factor's antenna at F,
+// and the design's best gain over F ± 3 % with the decks half a sweep step
+// either side of its peak, which run with the fifth step's to find the peak
+// finer.
+struct ParasiticScan {
+  std::vector<double> factors;
+  std::vector<NecPoint> atCentre;
+  double designBestGainDbi = 0;
+  std::vector<std::string> designNearBest;
+};
+
+// 1. The reflector and directors scaled by one factor, the radiator as
+//    designed: a scan of the factor, asked for together with the design's
+//    own sweep in two halves.
+ParasiticScan ScanParasiticFactor(Evaluator& nec, const YagiData& design) {
+  const double f = design.Frequency, d = nec.diameterMm, low = f * 0.97;
+  ParasiticScan scan;
+  std::vector<std::string> decks;
   for (double k = kLeastParasitic + 0.004; k <= kMostParasitic; k += kParasiticScanStep) {
-    scanned.push_back(k);
-    first.push_back(TunedNecDeck(Scaled(design, k, 1), d, nullptr, f, 0, 1));
+    scan.factors.push_back(k);
+    decks.push_back(TunedNecDeck(Scaled(design, k, 1), d, nullptr, f, 0, 1));
   }
   const double untunedStep = f * 0.06 / (kUntunedSweepSteps - 1);
-  first.push_back(TunedNecDeck(design, d, nullptr, low, untunedStep, kUntunedSweepSteps / 2 + 1));
-  first.push_back(
+  decks.push_back(TunedNecDeck(design, d, nullptr, low, untunedStep, kUntunedSweepSteps / 2 + 1));
+  decks.push_back(
       TunedNecDeck(design, d, nullptr, f + untunedStep, untunedStep, kUntunedSweepSteps / 2));
-  const std::vector<std::vector<NecPoint>> firstPoints = nec.Batch(first);
-  if (nec.failed) return failed();
-  std::vector<NecPoint> untuned = firstPoints[scanned.size()];
-  const std::vector<NecPoint>& untunedHigh = firstPoints[scanned.size() + 1];
+  const std::vector<std::vector<NecPoint>> points = nec.Batch(decks);
+  if (nec.failed) return scan;
+  for (std::size_t i = 0; i < scan.factors.size(); ++i) scan.atCentre.push_back(points[i].front());
+  std::vector<NecPoint> untuned = points[scan.factors.size()];
+  const std::vector<NecPoint>& untunedHigh = points[scan.factors.size() + 1];
   untuned.insert(untuned.end(), untunedHigh.begin(), untunedHigh.end());
-  r.untunedBestGainDbi = BestGain(untuned);
-  std::vector<std::string> untunedNearBest;
+  scan.designBestGainDbi = BestGain(untuned);
   for (std::size_t i = 0; i < untuned.size(); ++i)
-    if (untuned[i].forwardGainDbi == r.untunedBestGainDbi) {
+    if (untuned[i].forwardGainDbi == scan.designBestGainDbi) {
       const double at = low + static_cast<double>(i) * untunedStep;
       for (const double side : {at - untunedStep / 2, at + untunedStep / 2})
         if (side > low && side < low + (kUntunedSweepSteps - 1) * untunedStep)
-          untunedNearBest.push_back(TunedNecDeck(design, d, nullptr, side, 0, 1));
+          scan.designNearBest.push_back(TunedNecDeck(design, d, nullptr, side, 0, 1));
       break;
     }
+  return scan;
+}
 
-  // 2. Around the best of the scan by each merit, golden sections side by
-  //    side: the merit with its F/B floor and, from six elements on, the
-  //    gain alone.
-  std::vector<std::function<double(const NecPoint&)>> merits{
-      [n](const NecPoint& p) { return ParasiticMerit(p, n); }};
-  if (n >= 6) merits.push_back([](const NecPoint& p) { return ParasiticMerit(p, 0); });
+// 2. Around the best of the scan by each merit, golden sections side by
+//    side: the merit with its F/B floor and, from six elements on, the
+//    gain alone (the merit counted as for fewer than six elements). The
+//    best factor by each merit, the floor's first.
+std::vector<double> RefinedParasiticFactors(Evaluator& nec, const YagiData& design,
+                                            const ParasiticScan& scan) {
+  std::vector<int> meritElements{design.ElementCount};
+  if (design.ElementCount >= 6) meritElements.push_back(0);
   std::vector<Bracket> brackets;
-  for (const auto& merit : merits) {
+  for (const int elements : meritElements) {
     std::size_t best = 0;
-    for (std::size_t i = 0; i < scanned.size(); ++i)
-      if (merit(firstPoints[i].front()) > merit(firstPoints[best].front())) best = i;
-    brackets.push_back({std::max(kLeastParasitic, scanned[best] - kParasiticScanStep),
-                        std::min(kMostParasitic, scanned[best] + kParasiticScanStep)});
+    for (std::size_t i = 0; i < scan.factors.size(); ++i)
+      if (ParasiticMerit(scan.atCentre[i], elements) >
+          ParasiticMerit(scan.atCentre[best], elements))
+        best = i;
+    brackets.push_back({std::max(kLeastParasitic, scan.factors[best] - kParasiticScanStep),
+                        std::min(kMostParasitic, scan.factors[best] + kParasiticScanStep)});
   }
-  const std::vector<double> best = GoldenSectionMaxima(
-      [&](const std::vector<Probe>& probes) {
-        std::vector<YagiData> antennas;
-        for (const Probe& p : probes) antennas.push_back(Scaled(design, p.x, 1));
-        const std::vector<NecPoint> points = nec.At(antennas);
-        std::vector<double> values;
-        for (std::size_t i = 0; i < probes.size(); ++i)
-          values.push_back(nec.failed ? 0 : merits[probes[i].search](points[i]));
-        return values;
-      },
-      brackets, 0.0005);
-  if (nec.failed) return failed();
-  r.parasiticFactor = best.front();
+  GoldenSections search = StartGoldenSections(brackets, 0.0005);
+  while (!search.probes.empty()) {
+    std::vector<YagiData> antennas;
+    for (const Probe& p : search.probes) antennas.push_back(Scaled(design, p.x, 1));
+    const std::vector<NecPoint> points = nec.At(antennas);
+    if (nec.failed) return {};
+    std::vector<double> merits;
+    for (std::size_t i = 0; i < points.size(); ++i)
+      merits.push_back(ParasiticMerit(points[i], meritElements[search.probes[i].search]));
+    TakeValues(search, merits);
+  }
+  return search.maxima;
+}
 
-  // 3. For each candidate factor, the radiator trimmed for each match:
-  //    short for the hairpin, long for the open stub (to resonance where R
-  //    is 50 ohms or more); all trims side by side.
+// 3. For each candidate factor, the radiator trimmed for each match:
+//    short for the hairpin, long for the open stub (to resonance where R
+//    is 50 ohms or more); all trims side by side.
+std::vector<Candidate> TrimmedRadiators(Evaluator& nec, const YagiData& design,
+                                        const std::vector<double>& factors) {
   std::vector<Candidate> candidates;
-  for (const double k : ParasiticCandidates(best))
+  for (const double k : ParasiticCandidates(factors))
     for (const MatchKind kind : {MatchKind::Hairpin, MatchKind::OpenStub}) {
       Candidate c;
       c.kind = kind;
       c.parasiticFactor = k;
       candidates.push_back(c);
     }
-  const std::vector<double> radiators = FalsePositionRoots(
-      [&](const std::vector<Probe>& probes) {
-        std::vector<YagiData> antennas;
-        for (const Probe& p : probes)
-          antennas.push_back(Scaled(design, candidates[p.search].parasiticFactor, p.x));
-        const std::vector<NecPoint> points = nec.At(antennas);
-        std::vector<double> misfits;
-        for (std::size_t i = 0; i < probes.size(); ++i) {
-          const NecPoint& p = points[i];
-          misfits.push_back(
-              std::isfinite(p.resistance) && std::isfinite(p.reactance)
-                  ? p.reactance - WantedReactance(candidates[probes[i].search].kind, p.resistance)
-                  : 0.0);
-        }
-        return misfits;
-      },
-      // Half a millimetre a metre: the lengths are cut to 0.5 mm, and each
-      // match is set for the rounded antenna afterwards.
+  // Half a millimetre a metre: the lengths are cut to 0.5 mm, and each
+  // match is set for the rounded antenna afterwards.
+  FalsePositions search = StartFalsePositions(
       std::vector<Bracket>(candidates.size(), {kLeastRadiator, kMostRadiator}), 0.0005);
-  if (nec.failed) return failed();
-  // 4. Rounded to what is cut, each match set for its rounded antenna.
+  while (!search.probes.empty()) {
+    std::vector<YagiData> antennas;
+    for (const Probe& p : search.probes)
+      antennas.push_back(Scaled(design, candidates[p.search].parasiticFactor, p.x));
+    const std::vector<NecPoint> points = nec.At(antennas);
+    if (nec.failed) return {};
+    std::vector<double> misfits;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const NecPoint& p = points[i];
+      const MatchKind kind = candidates[search.probes[i].search].kind;
+      misfits.push_back(std::isfinite(p.resistance) && std::isfinite(p.reactance)
+                            ? p.reactance - WantedReactance(kind, p.resistance)
+                            : 0.0);
+    }
+    TakeValues(search, misfits);
+  }
+  for (std::size_t i = 0; i < candidates.size(); ++i)
+    candidates[i].radiatorFactor = search.roots[i];
+  return candidates;
+}
+
+// 4. Rounded to what is cut, each match set for its rounded antenna. A
+//    match whose radiator strays beyond 6 % is compared only where every
+//    one strays.
+std::vector<Candidate> RoundedAndMatched(Evaluator& nec, const TuningRequest& request,
+                                         std::vector<Candidate> candidates) {
+  const YagiData& design = request.design;
   std::vector<YagiData> rounded;
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
-    candidates[i].radiatorFactor = radiators[i];
-    candidates[i].tuned = RoundedToHalfMillimetre(
-        Scaled(design, candidates[i].parasiticFactor, candidates[i].radiatorFactor), design);
-    rounded.push_back(candidates[i].tuned);
+  for (Candidate& c : candidates) {
+    c.tuned = RoundedToHalfMillimetre(Scaled(design, c.parasiticFactor, c.radiatorFactor), design);
+    rounded.push_back(c.tuned);
   }
   const std::vector<NecPoint> bare = nec.At(rounded);
-  if (nec.failed) return failed();
+  if (nec.failed) return {};
   // Through the boom the hairpin spans it, to the radiator's ends outside.
   const double leastSpacingMm =
       request.mount != BoomMount::InsulatedAbove && request.boomDiameterMm > 0
           ? HairpinSpacingAcrossBoomMm(request.boomDiameterMm)
           : 0;
   for (std::size_t i = 0; i < candidates.size(); ++i)
-    SetMatch(candidates[i], bare[i], f, leastSpacingMm);
-  // A match whose radiator strays beyond 6 % is compared only where every
-  // one strays.
+    SetMatch(candidates[i], bare[i], design.Frequency, leastSpacingMm);
   const auto strays = [&](const Candidate& c) {
     return std::fabs(c.tuned.RadiatorLength / design.RadiatorLength - 1) > 0.06;
   };
   if (!std::all_of(candidates.begin(), candidates.end(), strays))
     candidates.erase(std::remove_if(candidates.begin(), candidates.end(), strays),
                      candidates.end());
+  return candidates;
+}
 
-  // 5. The candidates compared at a few frequencies, all at once; the one
-  //    that misses the targets least is kept.
-  //    The design's points beside its best go with them.
+// What the fifth step chose: the candidate that misses the targets least,
+// and the design's best gain, found finer beside its peak.
+struct Choice {
+  Candidate candidate;
+  double designBestGainDbi = 0;
+};
+
+// 5. The candidates compared at a few frequencies, all at once; the one
+//    that misses the targets least is kept. The design's points beside its
+//    best go with them.
+Choice LeastMissing(Evaluator& nec, const TuningRequest& request,
+                    const std::vector<Candidate>& candidates, const ParasiticScan& scan) {
+  const double f = request.design.Frequency;
   std::vector<std::string> compared;
   for (const Candidate& c : candidates) {
-    const std::vector<std::string> decks = ComparedDecks(c.tuned, d, c.matched ? &c.line : nullptr);
+    const std::vector<std::string> decks =
+        ComparedDecks(c.tuned, nec.diameterMm, c.matched ? &c.line : nullptr);
     compared.insert(compared.end(), decks.begin(), decks.end());
   }
-  compared.insert(compared.end(), untunedNearBest.begin(), untunedNearBest.end());
-  const std::vector<std::vector<NecPoint>> comparedPoints = nec.Batch(compared);
-  if (nec.failed) return failed();
-  for (std::size_t i = compared.size() - untunedNearBest.size(); i < compared.size(); ++i)
-    r.untunedBestGainDbi = std::max(r.untunedBestGainDbi, BestGain(comparedPoints[i]));
+  compared.insert(compared.end(), scan.designNearBest.begin(), scan.designNearBest.end());
+  const std::vector<std::vector<NecPoint>> points = nec.Batch(compared);
+  Choice choice;
+  if (nec.failed) return choice;
+  choice.designBestGainDbi = scan.designBestGainDbi;
+  for (std::size_t i = compared.size() - scan.designNearBest.size(); i < compared.size(); ++i)
+    choice.designBestGainDbi = std::max(choice.designBestGainDbi, BestGain(points[i]));
   const std::size_t perCandidate = std::size(kComparedAt);
   std::size_t chosen = 0;
   std::vector<Miss> least;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
-    TuningResult trial = r;
-    std::vector<NecPoint> points;
+    TuningResult trial;
+    trial.untunedBestGainDbi = choice.designBestGainDbi;
+    std::vector<NecPoint> at;
     for (std::size_t j = 0; j < perCandidate; ++j)
-      points.push_back(comparedPoints[i * perCandidate + j].front());
-    SetFigures(trial, points, kComparedCentre, f);
-    trial.elements = ElementsOf(design, candidates[i].tuned, request);
+      at.push_back(points[i * perCandidate + j].front());
+    SetFigures(trial, at, kComparedCentre, f);
+    trial.elements = ElementsOf(request.design, candidates[i].tuned, request);
     const std::vector<Miss> missed = MissedTargets(request, trial);
     if (i == 0 || MissesLess(missed, least)) {
       chosen = i;
       least = missed;
     }
   }
-  const Candidate& c = candidates[chosen];
+  choice.candidate = candidates[chosen];
+  return choice;
+}
 
-  // 6. The chosen antenna over F ± 3 %, the sweep in two halves at once,
-  //    and beside them both planes at F for the worst lobe of the rear half.
+// What the sixth step ran: the chosen antenna over F ± 3 %, and both planes
+// at F.
+struct ChosenSweep {
+  std::string deck;             // the whole sweep in one deck, as written
+  std::vector<NecPoint> sweep;  // kTunedSweepSteps points from F - 3 %
+  NecPoint bothPlanes;
+};
+
+// 6. The chosen antenna over F ± 3 %, the sweep in two halves at once,
+//    and beside them both planes at F for the worst lobe of the rear half;
+//    nothing where a run failed or gave too few points.
+std::optional<ChosenSweep> SweepOfChosen(Evaluator& nec, const Candidate& c, double f) {
+  const double d = nec.diameterMm;
+  const double low = f * 0.97, step = f * 0.06 / (kTunedSweepSteps - 1);
   const FeedLine* line = c.matched ? &c.line : nullptr;
   const std::vector<std::vector<NecPoint>> halves =
       nec.Batch({TunedNecDeck(c.tuned, d, line, low, step, kFirstHalfSteps),
                  TunedNecDeck(c.tuned, d, line, low + kFirstHalfSteps * step, step,
                               kTunedSweepSteps - kFirstHalfSteps),
                  YagiCutsDeck(TunedNecDeck(c.tuned, d, line, f, 0, 1), f)});
-  if (nec.failed || halves[2].empty()) return failed();
-  std::vector<NecPoint> sweep = halves[0];
-  sweep.insert(sweep.end(), halves[1].begin(), halves[1].end());
-  if (sweep.size() != static_cast<std::size_t>(kTunedSweepSteps)) return failed();
+  if (nec.failed || halves[2].empty()) return std::nullopt;
+  ChosenSweep chosen;
+  chosen.sweep = halves[0];
+  chosen.sweep.insert(chosen.sweep.end(), halves[1].begin(), halves[1].end());
+  if (chosen.sweep.size() != static_cast<std::size_t>(kTunedSweepSteps)) return std::nullopt;
+  chosen.bothPlanes = halves[2].front();
+  chosen.deck = TunedNecDeck(c.tuned, d, line, low, step, kTunedSweepSteps);
+  // A comment that tells the written deck from the design's.
+  chosen.deck.insert(chosen.deck.find("\nCE\n") + 1, "CM mit NEC-2 abgestimmt und angepasst\n");
+  return chosen;
+}
+
+// The tuned, matched antenna as the report gives it.
+TuningResult ResultOf(const TuningRequest& request, const Choice& choice, const ChosenSweep& chosen,
+                      int necRuns) {
+  const Candidate& c = choice.candidate;
+  TuningResult r;
   r.match = c.matched ? c.kind : MatchKind::None;
-  r.hairpinMatched = r.match == MatchKind::Hairpin;
-  if (r.hairpinMatched) r.hairpin = c.hairpin;
+  if (r.match == MatchKind::Hairpin) r.hairpin = c.hairpin;
   if (r.match == MatchKind::OpenStub) r.stub = c.stub;
   r.parasiticFactor = c.parasiticFactor;
   r.radiatorFactor = c.radiatorFactor;
-  r.deck = TunedNecDeck(c.tuned, d, line, low, step, kTunedSweepSteps);
-  // A comment that tells the written deck from the design's.
-  r.deck.insert(r.deck.find("\nCE\n") + 1, "CM mit NEC-2 abgestimmt und angepasst\n");
-  SetFigures(r, sweep, kTunedSweepSteps / 2, f);
-  r.centre.frontToRearDb = FrontToRearDb(halves[2].front());
-  r.elements = ElementsOf(design, c.tuned, request);
+  r.untunedBestGainDbi = choice.designBestGainDbi;
+  r.deck = chosen.deck;
+  SetFigures(r, chosen.sweep, kTunedSweepSteps / 2, request.design.Frequency);
+  r.centre.frontToRearDb = FrontToRearDb(chosen.bothPlanes);
+  r.elements = ElementsOf(request.design, c.tuned, request);
   for (const Miss& m : MissedTargets(request, r)) r.missedTargets.push_back(m.text);
-  r.necRuns = nec.runs;
+  r.necRuns = necRuns;
+  return r;
+}
+
+}  // namespace
+
+// The six steps, each handing what it found to the next; the first run of
+// nec2c that fails ends the tuning.
+TuningOutcome TuneYagi(const TuningRequest& request, const NecRunner& run) {
+  Evaluator nec{run, request.elementDiameterMm};
+  const YagiData& design = request.design;
+  const ParasiticScan scan = ScanParasiticFactor(nec, design);
+  if (nec.failed) return Failed(nec);
+  const std::vector<double> factors = RefinedParasiticFactors(nec, design, scan);
+  if (nec.failed) return Failed(nec);
+  const std::vector<Candidate> trimmed = TrimmedRadiators(nec, design, factors);
+  if (nec.failed) return Failed(nec);
+  const std::vector<Candidate> matched = RoundedAndMatched(nec, request, trimmed);
+  if (nec.failed) return Failed(nec);
+  const Choice choice = LeastMissing(nec, request, matched, scan);
+  if (nec.failed) return Failed(nec);
+  const std::optional<ChosenSweep> chosen = SweepOfChosen(nec, choice.candidate, design.Frequency);
+  if (!chosen) return Failed(nec);
+  TuningOutcome outcome;
   outcome.ok = true;
+  outcome.result = ResultOf(request, choice, *chosen, nec.runs);
   return outcome;
 }
 

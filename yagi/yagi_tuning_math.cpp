@@ -9,47 +9,6 @@
 
 namespace antcalc {
 
-double GoldenSectionMaximum(const std::function<double(double)>& f, double low, double high,
-                            double tolerance) {
-  const double ratio = (std::sqrt(5.0) - 1) / 2;
-  double a = high - ratio * (high - low), b = low + ratio * (high - low);
-  double fa = f(a), fb = f(b);
-  while (high - low > tolerance) {
-    if (fa >= fb) {
-      high = b;
-      b = a;
-      fb = fa;
-      a = high - ratio * (high - low);
-      fa = f(a);
-    } else {
-      low = a;
-      a = b;
-      fa = fb;
-      b = low + ratio * (high - low);
-      fb = f(b);
-    }
-  }
-  return fa >= fb ? a : b;
-}
-
-double BisectionRoot(const std::function<double(double)>& f, double low, double high,
-                     double tolerance) {
-  double fLow = f(low);
-  const double fHigh = f(high);
-  if ((fLow < 0) == (fHigh < 0)) return std::fabs(fLow) <= std::fabs(fHigh) ? low : high;
-  while (high - low > tolerance) {
-    const double middle = (low + high) / 2;
-    const double fMiddle = f(middle);
-    if ((fMiddle < 0) == (fLow < 0)) {
-      low = middle;
-      fLow = fMiddle;
-    } else {
-      high = middle;
-    }
-  }
-  return (low + high) / 2;
-}
-
 std::optional<BoomMount> BoomMountNamed(const std::string& word) {
   if (word == "through-bonded") return BoomMount::ThroughBonded;
   if (word == "through-insulated") return BoomMount::ThroughInsulated;

@@ -1,9 +1,8 @@
-// The pure arithmetic behind tuning a Yagi with NEC-2: bracketed searches,
-// the boom corrections of element lengths, the hairpin (beta) match of a
-// split radiator and the NEC-2 deck of a tuned, matched antenna.
+// The pure arithmetic behind tuning a Yagi with NEC-2: the boom corrections
+// of element lengths, the hairpin (beta) match of a split radiator and the
+// NEC-2 deck of a tuned, matched antenna.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,18 +10,6 @@
 #include "yagi/yagi_data.h"
 
 namespace antcalc {
-
-// The argument in [low, high] where `f` is largest, by golden-section
-// search until the bracket is narrower than `tolerance`; `f` should have a
-// single maximum there.
-double GoldenSectionMaximum(const std::function<double(double)>& f, double low, double high,
-                            double tolerance);
-
-// A root of `f` in [low, high] by bisection until the bracket is narrower
-// than `tolerance`; where f(low) and f(high) have the same sign, the end
-// where |f| is smaller.
-double BisectionRoot(const std::function<double(double)>& f, double low, double high,
-                     double tolerance);
 
 // How the elements sit on a metal boom.
 enum class BoomMount { InsulatedAbove, ThroughInsulated, ThroughBonded };

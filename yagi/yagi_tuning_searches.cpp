@@ -4,96 +4,86 @@
 
 namespace antcalc {
 
-std::vector<double> GoldenSectionMaxima(const ProbeBatch& f, const std::vector<Bracket>& brackets,
-                                        double tolerance) {
-  const double ratio = (std::sqrt(5.0) - 1) / 2;
-  struct Search {
-    double low, high, a, b, fa = 0, fb = 0;
-  };
-  std::vector<Search> searches;
-  std::vector<Probe> probes;
+namespace {
+
+const double kGoldenRatio = (std::sqrt(5.0) - 1) / 2;
+
+}  // namespace
+
+GoldenSections StartGoldenSections(const std::vector<Bracket>& brackets, double tolerance) {
+  GoldenSections g;
+  g.tolerance = tolerance;
   for (std::size_t i = 0; i < brackets.size(); ++i) {
     const Bracket& b = brackets[i];
-    searches.push_back(
-        {b.low, b.high, b.high - ratio * (b.high - b.low), b.low + ratio * (b.high - b.low)});
-    probes.push_back({i, searches.back().a});
-    probes.push_back({i, searches.back().b});
+    g.searches.push_back({b.low, b.high, b.high - kGoldenRatio * (b.high - b.low),
+                          b.low + kGoldenRatio * (b.high - b.low)});
+    g.probes.push_back({i, g.searches.back().a});
+    g.probes.push_back({i, g.searches.back().b});
   }
-  std::vector<double> values = f(probes);
-  for (std::size_t i = 0; i < searches.size(); ++i) {
-    searches[i].fa = values[2 * i];
-    searches[i].fb = values[2 * i + 1];
-  }
-  for (;;) {
-    // Each search narrows its bracket and names its one new probe.
-    probes.clear();
-    for (std::size_t i = 0; i < searches.size(); ++i) {
-      Search& s = searches[i];
-      if (s.high - s.low <= tolerance) continue;
-      if (s.fa >= s.fb) {
-        s.high = s.b;
-        s.b = s.a;
-        s.fb = s.fa;
-        s.a = s.high - ratio * (s.high - s.low);
-        probes.push_back({i, s.a});
-      } else {
-        s.low = s.a;
-        s.a = s.b;
-        s.fa = s.fb;
-        s.b = s.low + ratio * (s.high - s.low);
-        probes.push_back({i, s.b});
-      }
-    }
-    if (probes.empty()) break;
-    values = f(probes);
-    for (std::size_t j = 0; j < probes.size(); ++j) {
-      Search& s = searches[probes[j].search];
-      (probes[j].x == s.a ? s.fa : s.fb) = values[j];
-    }
-  }
-  std::vector<double> best;
-  for (const Search& s : searches) best.push_back(s.fa >= s.fb ? s.a : s.b);
-  return best;
+  return g;
 }
 
-std::vector<double> FalsePositionRoots(const ProbeBatch& f, const std::vector<Bracket>& brackets,
-                                       double tolerance) {
-  // a and b bracket the root, b the latest probe; `step` the last change.
-  struct Search {
-    double a, b, fa = 0, fb = 0, step = INFINITY;
-    bool going = true;
-  };
-  std::vector<Search> searches;
-  std::vector<Probe> probes;
-  for (std::size_t i = 0; i < brackets.size(); ++i) {
-    searches.push_back({brackets[i].low, brackets[i].high});
-    probes.push_back({i, brackets[i].low});
-    probes.push_back({i, brackets[i].high});
-  }
-  std::vector<double> values = f(probes);
-  std::vector<double> roots;
-  for (std::size_t i = 0; i < searches.size(); ++i) {
-    Search& s = searches[i];
-    s.fa = values[2 * i];
-    s.fb = values[2 * i + 1];
-    if (s.fa == 0 || s.fb == 0 || (s.fa < 0) == (s.fb < 0)) s.going = false;
-    roots.push_back(std::fabs(s.fa) <= std::fabs(s.fb) ? s.a : s.b);
-  }
-  // A smooth function needs a handful of steps; the bound keeps a rough one
-  // from running on.
-  for (int round = 0; round < 40; ++round) {
-    probes.clear();
-    for (std::size_t i = 0; i < searches.size(); ++i) {
-      Search& s = searches[i];
-      if (s.going && (std::fabs(s.b - s.a) <= tolerance || std::fabs(s.step) <= tolerance / 2))
-        s.going = false;
-      if (s.going) probes.push_back({i, (s.a * s.fb - s.b * s.fa) / (s.fb - s.fa)});
+void TakeValues(GoldenSections& g, const std::vector<double>& values) {
+  if (!g.started) {
+    for (std::size_t i = 0; i < g.searches.size(); ++i) {
+      g.searches[i].fa = values[2 * i];
+      g.searches[i].fb = values[2 * i + 1];
     }
-    if (probes.empty()) break;
-    values = f(probes);
-    for (std::size_t j = 0; j < probes.size(); ++j) {
-      Search& s = searches[probes[j].search];
-      const double c = probes[j].x, fc = values[j];
+    g.started = true;
+  } else {
+    for (std::size_t j = 0; j < g.probes.size(); ++j) {
+      GoldenSections::Search& s = g.searches[g.probes[j].search];
+      (g.probes[j].x == s.a ? s.fa : s.fb) = values[j];
+    }
+  }
+  // Each search narrows its bracket and names its one new probe.
+  g.probes.clear();
+  for (std::size_t i = 0; i < g.searches.size(); ++i) {
+    GoldenSections::Search& s = g.searches[i];
+    if (s.high - s.low <= g.tolerance) continue;
+    if (s.fa >= s.fb) {
+      s.high = s.b;
+      s.b = s.a;
+      s.fb = s.fa;
+      s.a = s.high - kGoldenRatio * (s.high - s.low);
+      g.probes.push_back({i, s.a});
+    } else {
+      s.low = s.a;
+      s.a = s.b;
+      s.fa = s.fb;
+      s.b = s.low + kGoldenRatio * (s.high - s.low);
+      g.probes.push_back({i, s.b});
+    }
+  }
+  g.maxima.clear();
+  for (const GoldenSections::Search& s : g.searches) g.maxima.push_back(s.fa >= s.fb ? s.a : s.b);
+}
+
+FalsePositions StartFalsePositions(const std::vector<Bracket>& brackets, double tolerance) {
+  FalsePositions p;
+  p.tolerance = tolerance;
+  for (std::size_t i = 0; i < brackets.size(); ++i) {
+    p.searches.push_back({brackets[i].low, brackets[i].high});
+    p.probes.push_back({i, brackets[i].low});
+    p.probes.push_back({i, brackets[i].high});
+  }
+  return p;
+}
+
+void TakeValues(FalsePositions& p, const std::vector<double>& values) {
+  if (!p.started) {
+    for (std::size_t i = 0; i < p.searches.size(); ++i) {
+      FalsePositions::Search& s = p.searches[i];
+      s.fa = values[2 * i];
+      s.fb = values[2 * i + 1];
+      if (s.fa == 0 || s.fb == 0 || (s.fa < 0) == (s.fb < 0)) s.going = false;
+      p.roots.push_back(std::fabs(s.fa) <= std::fabs(s.fb) ? s.a : s.b);
+    }
+    p.started = true;
+  } else {
+    for (std::size_t j = 0; j < p.probes.size(); ++j) {
+      FalsePositions::Search& s = p.searches[p.probes[j].search];
+      const double c = p.probes[j].x, fc = values[j];
       s.step = c - s.b;
       if (fc == 0) {
         s.a = s.b = c;
@@ -108,10 +98,20 @@ std::vector<double> FalsePositionRoots(const ProbeBatch& f, const std::vector<Br
       }
       s.b = c;
       s.fb = fc;
-      roots[probes[j].search] = c;
+      p.roots[p.probes[j].search] = c;
     }
+    ++p.rounds;
   }
-  return roots;
+  p.probes.clear();
+  // A smooth function needs a handful of steps; the bound keeps a rough one
+  // from running on.
+  if (p.rounds >= 40) return;
+  for (std::size_t i = 0; i < p.searches.size(); ++i) {
+    FalsePositions::Search& s = p.searches[i];
+    if (s.going && (std::fabs(s.b - s.a) <= p.tolerance || std::fabs(s.step) <= p.tolerance / 2))
+      s.going = false;
+    if (s.going) p.probes.push_back({i, (s.a * s.fb - s.b * s.fa) / (s.fb - s.fa)});
+  }
 }
 
 }  // namespace antcalc

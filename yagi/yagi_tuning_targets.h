@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "yagi/yagi_tuning.h"
+#include "yagi/yagi_tuning_data.h"
 
 namespace antcalc {
 

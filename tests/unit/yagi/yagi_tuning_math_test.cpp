@@ -1,5 +1,5 @@
-// The searches, boom-correction fits, hairpin and SWR-band arithmetic of
-// --tune, without nec2c.
+// The boom-correction fits, hairpin and SWR-band arithmetic of --tune,
+// without nec2c.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,26 +12,6 @@
 
 namespace antcalc {
 namespace {
-
-TEST(TuningSearch, GoldenSectionFindsAnOffCentreMaximum) {
-  int calls = 0;
-  const double best = GoldenSectionMaximum(
-      [&](double x) {
-        ++calls;
-        return -std::pow(x - 0.973, 2);
-      },
-      0.92, 1.04, 0.0005);
-  EXPECT_NEAR(best, 0.973, 0.0005);
-  EXPECT_LT(calls, 20);  // one new point a step, not two
-}
-
-TEST(TuningSearch, BisectionFindsTheRootAndStaysInsideWithoutOne) {
-  EXPECT_NEAR(BisectionRoot([](double x) { return 30 * (x - 0.951); }, 0.85, 1.08, 1e-4), 0.951,
-              1e-4);
-  // Decreasing function: the sign test must not assume a direction.
-  EXPECT_NEAR(BisectionRoot([](double x) { return 1.0 - x; }, 0.5, 1.2, 1e-4), 1.0, 1e-4);
-  EXPECT_DOUBLE_EQ(BisectionRoot([](double x) { return x + 1; }, 0.85, 1.08, 1e-4), 0.85);
-}
 
 // Published values: 25 mm on 2 m, elements bonded through the boom, about
 // +7 mm (DL6WU's measurements, G3SEK's fit); insulated through the boom,
@@ -81,7 +61,9 @@ TEST(Hairpin, ShuntReactanceTurnsTheTrimmedRadiatorInto50Ohms) {
     EXPECT_NEAR(matched.real(), 50, 1e-9) << r;
     EXPECT_NEAR(matched.imag(), 0, 1e-9) << r;
   }
-  EXPECT_NEAR(ParallelLineImpedance(20, 2), 276 * std::log10(20.0), 1e-9);
+  // The exact impedance of two wires in air, 120 acosh(s / d), which the
+  // formula approximates for wires far apart: 359.2 ohms at s = 10 d.
+  EXPECT_NEAR(ParallelLineImpedance(20, 2), 120 * std::acosh(10.0), 0.5);
   const Hairpin h = HairpinFor(55, 145);
   EXPECT_DOUBLE_EQ(h.wireDiameterMm, 2.0);
   EXPECT_DOUBLE_EQ(h.spacingMm, 20.5);

@@ -93,7 +93,6 @@ TEST(YagiTuning, FindsTheModelsBestFactorsAndMatchesIt) {
     EXPECT_NEAR(r.parasiticFactor, 0.98, 0.001);
     EXPECT_NEAR(r.radiatorFactor, c.radiatorFactor, 0.0005) << c.resonance;
     EXPECT_EQ(r.match, c.match) << c.resonance;
-    EXPECT_EQ(r.hairpinMatched, c.match == MatchKind::Hairpin);
     EXPECT_LT(r.centre.swr, 1.1) << c.resonance;
     EXPECT_NE(r.deck.find(c.match == MatchKind::Hairpin ? " 0 0 1e+10 0\n" : " 0 0 0 0\n"),
               std::string::npos);
@@ -202,20 +201,44 @@ TEST(YagiTuning, GivesTheFrontToRearRatioOfBothPlanes) {
             std::string::npos);
 }
 
+// A failed run ends the tuning with its reason in whichever step it comes,
+// and nothing runs after it; a final sweep that nec2c leaves short, or both
+// planes without a point, ends it as incomplete.
 TEST(YagiTuning, StopsAtTheFirstFailedRun) {
-  int batches = 0;
-  const TuningOutcome outcome =
-      TuneYagi({test::Computed(145, 6), 10, 0, BoomMount::InsulatedAbove},
-               [&](const std::vector<std::string>& decks) {
-                 ++batches;
-                 NecEvaluation failed;
-                 failed.failure = {.kind = NecFailureKind::Status, .status = 1};
-                 return std::vector<NecEvaluation>(decks.size(), failed);
-               });
-  EXPECT_FALSE(outcome.ok);
-  EXPECT_EQ(batches, 1);
-  EXPECT_EQ(outcome.failure.kind, NecFailureKind::Status);
-  EXPECT_EQ(outcome.failure.status, 1);
+  const YagiData design = test::Computed(145, 6);
+  const TuningRequest request{design, 10, 0, BoomMount::InsulatedAbove};
+  const NecRunner model = ModelRunner(design, 1.03);
+  int batches = 0, failAt = -1;
+  const NecRunner failing = [&](const std::vector<std::string>& decks) {
+    if (batches++ != failAt) return model(decks);
+    NecEvaluation failed;
+    failed.failure = {.kind = NecFailureKind::Status, .status = 1};
+    return std::vector<NecEvaluation>(decks.size(), failed);
+  };
+  ASSERT_TRUE(TuneYagi(request, failing).ok);
+  const int all = batches;
+  ASSERT_GT(all, 6);  // a batch at least for each step
+  for (failAt = 0; failAt < all; ++failAt) {
+    batches = 0;
+    const TuningOutcome outcome = TuneYagi(request, failing);
+    EXPECT_FALSE(outcome.ok) << failAt;
+    EXPECT_EQ(batches, failAt + 1);
+    EXPECT_EQ(outcome.failure.kind, NecFailureKind::Status) << failAt;
+    EXPECT_EQ(outcome.failure.status, 1) << failAt;
+  }
+  // The second half of the final sweep (its only deck of 30 frequencies) a
+  // point short, or the deck of both planes without one.
+  for (const char* shortened : {"FR 0 30 ", "RP 0 181 1 1000 90 0 -2 0\n"}) {
+    const TuningOutcome outcome = TuneYagi(request, [&](const std::vector<std::string>& decks) {
+      std::vector<NecEvaluation> evaluations = model(decks);
+      for (std::size_t i = 0; i < decks.size(); ++i)
+        if (decks[i].find(shortened) != std::string::npos) evaluations[i].points.pop_back();
+      return evaluations;
+    });
+    EXPECT_FALSE(outcome.ok) << shortened;
+    EXPECT_EQ(outcome.failure.kind, NecFailureKind::Output) << shortened;
+    EXPECT_EQ(outcome.failure.fault, NecOutputFault::Incomplete) << shortened;
+  }
 }
 
 // The tuned deck alone, run again through nec2c, gives the figures printed;
@@ -262,7 +285,6 @@ TEST(YagiTuning, JsonSaysWhatTheTextSaysOfEdgeCases) {
   ASSERT_TRUE(outcome.ok);
   TuningResult r = outcome.result;
   r.match = MatchKind::None;
-  r.hairpinMatched = false;
   r.swr15 = {std::nullopt, 145.5};
   r.swr20 = {143.25, std::nullopt};
   r.untunedBestGainDbi = std::nan("");
