@@ -13,10 +13,7 @@ root=${1:?usage: sh include_loops.sh SOURCE_ROOT}
 # units all lie in one group is printed as known and does not fail the
 # check. Temporary: empty it as the loops go.
 TEMPORARILY_KNOWN_LOOPS='
-app/gore_layout app/gore_placement app/gore_title_block
-app/yagi_tuning app/yagi_tuning_targets
 print/gore_layout print/gore_placement print/gore_title_block
-yagi/yagi_tuning yagi/yagi_tuning_targets
 '
 
 folders=$(sed -n 's/^[ \t]*antcalc_layer([ \t]*\([A-Za-z0-9_]*\).*/\1/p' "$root/CMakeLists.txt" |
