@@ -18,7 +18,7 @@
 #include "parabola/parabola_diagram.h"
 #include "print/cairo_library.h"
 #include "print/dish_template.h"
-#include "print/gore_template.h"
+#include "print/template_pages.h"
 #include "text/number_text.h"
 
 namespace antcalc {
@@ -108,12 +108,19 @@ int RunDishCommand(const std::vector<std::string>& args) {
   WarnDishRanges(options, *diameter, *focal, *frequency, feed);
   const Paper paper = options.letterPaper ? Paper::Letter : Paper::A4;
   const bool drawsTemplate = !options.templateFile.empty();
+  const bool templatePdf =
+      drawsTemplate && TemplateFormatOf(options.templateFile) == TemplateFormat::Pdf;
+  // The template's layout, once: for its page count, its drawing and F's page.
+  std::optional<DishTemplateLayout> templateLayout;
+  if (drawsTemplate)
+    templateLayout =
+        LayOutDishTemplate(data, templatePdf ? std::optional(paper) : std::nullopt, gores);
   // A template beyond a hundred pages is no rib one cuts by hand. An SVG is
   // one drawing, printed by no page count.
-  if (drawsTemplate && TemplateFormatOf(options.templateFile) == TemplateFormat::Pdf) {
-    const TemplateTiling tiling = TileTemplate(data, paper);
+  if (templatePdf) {
+    const TemplateTiling& tiling = templateLayout->rib.tiling;
     const TemplateTiling goreTiling =
-        gores ? TileGoreTemplate(data, *gores, paper) : TemplateTiling{};
+        templateLayout->gore ? templateLayout->gore->tiling : TemplateTiling{};
     if (tiling.tooLarge || goreTiling.tooLarge ||
         tiling.pages.size() + goreTiling.pages.size() > kMostTemplatePages) {
       PrintErrorLine("die Schablone bräuchte über " + std::to_string(kMostTemplatePages) +
@@ -131,8 +138,7 @@ int RunDishCommand(const std::vector<std::string>& args) {
   }
   // The files first: a table on standard output then says they were written.
   if (drawsTemplate) {
-    const std::optional<std::string> bytes =
-        DrawDishTemplate(data, paper, TemplateFormatOf(options.templateFile), gores);
+    const std::optional<std::string> bytes = DrawDishTemplate(data, *templateLayout);
     if (!bytes) {
       PrintErrorLine("cairo hat die Schablone „", options.templateFile, "“ nicht gezeichnet",
                      CutAt::Front);
@@ -145,8 +151,7 @@ int RunDishCommand(const std::vector<std::string>& args) {
     return 1;
   FocusOnTemplate onTemplate;
   onTemplate.drawn = drawsTemplate;
-  if (drawsTemplate && TemplateFormatOf(options.templateFile) == TemplateFormat::Pdf)
-    onTemplate.page = FocusPage(LayOutTemplate(data, paper), data.FocalLengthCm);
+  if (templatePdf) onTemplate.page = FocusPage(templateLayout->rib, data.FocalLengthCm);
   if (options.json) {
     PrintJson(data, feedRequest, feed, onTemplate, gores);
   } else if (options.csv) {
