@@ -19,12 +19,8 @@ constexpr long long kMostSearchedTiles = 4 * static_cast<long long>(kMostTemplat
 
 // The points of the line from a to b, `step` apart at most.
 void AddAlong(Point a, Point b, double step, std::vector<Point>& points) {
-  const double length = std::hypot(b.x - a.x, b.y - a.y);
-  const int steps = std::max(1, static_cast<int>(std::ceil(length / step)));
-  for (int i = 0; i <= steps; ++i) {
-    const double t = static_cast<double>(i) / steps;
-    points.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
-  }
+  const GoreLine line = LineOf(a, b, step);
+  for (int i = 0; i <= line.steps; ++i) points.push_back(line.At(i));
 }
 
 // The places for a tick's figure: inside, beside the centre line below the
@@ -138,7 +134,8 @@ GoreSegment SegmentOf(const GoreLayout& layout) {
       segment.coarse.push_back(outline[i]);
   }
   for (const GoreRow& row : layout.ticks)
-    AddAlong({-row.halfWidthCm, row.arcCm}, {row.halfWidthCm, row.arcCm}, 0.1, segment.marks);
+    segment.crossLines.push_back(
+        LineOf({-row.halfWidthCm, row.arcCm}, {row.halfWidthCm, row.arcCm}, 0.1));
   AddAlong({0, segment.tip - 1}, {0, segment.rim + 1}, 0.1, segment.obstacles);
   AddFigures(layout, segment);
   return segment;

@@ -12,15 +12,48 @@ namespace {
 constexpr double kShiftStep = 0.5;
 constexpr int kMostArrangements = 300;
 
-// The pages whose cores hold the points, sorted (row by row).
-std::vector<PageCell> CellsOf(const std::vector<Point>& points, const Placement& at,
-                              const Lattice& lattice) {
+// The cells of the points of a straight line added to `cells`, found by
+// halving the line: where both ends of a part lie deep inside one core, so
+// do the points between them, rounding included.
+void AddLineCells(const GoreLine& line, const Placement& at, const Lattice& lattice,
+                  std::vector<PageCell>& cells) {
+  struct End {
+    PageCell cell;
+    bool deep;
+  };
+  const auto endAt = [&](int i) {
+    const Point q = at.ToSheet(line.At(i));
+    return End{{lattice.Row(q.y), lattice.Column(q.x)}, lattice.DeepInCore(q.x, q.y, 1e-6)};
+  };
+  const auto halve = [&](const auto& self, int from, const End& a, int to, const End& b) -> void {
+    if (a.cell == b.cell && a.deep && b.deep) {
+      cells.push_back(a.cell);
+      return;
+    }
+    if (to - from <= 1) {
+      cells.push_back(a.cell);
+      cells.push_back(b.cell);
+      return;
+    }
+    const int middle = from + (to - from) / 2;
+    const End m = endAt(middle);
+    self(self, from, a, middle, m);
+    self(self, middle, m, to, b);
+  };
+  halve(halve, 0, endAt(0), line.steps, endAt(line.steps));
+}
+
+// The pages whose cores hold the points and the lines' points, sorted (row
+// by row).
+std::vector<PageCell> CellsOf(const std::vector<Point>& points, const std::vector<GoreLine>& lines,
+                              const Placement& at, const Lattice& lattice) {
   std::vector<PageCell> cells;
   for (const Point& p : points) {
     const Point q = at.ToSheet(p);
     const PageCell cell{lattice.Row(q.y), lattice.Column(q.x)};
     if (cells.empty() || cells.back() != cell) cells.push_back(cell);
   }
+  for (const GoreLine& line : lines) AddLineCells(line, at, lattice, cells);
   std::sort(cells.begin(), cells.end());
   cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
   return cells;
@@ -202,7 +235,8 @@ std::optional<Arrangement> ArrangeWithin(const GoreSegment& segment,
                                          const std::vector<TitleBlockLines>& titles,
                                          const Placement& at, const Lattice& lattice,
                                          std::size_t mostPages) {
-  Arrangement arrangement{at, CellsOf(segment.marks, at, lattice), {}, {}, {}, false};
+  Arrangement arrangement{at,   CellsOf(segment.marks, segment.crossLines, at, lattice), {}, {}, {},
+                          false};
   if (arrangement.cells.size() > mostPages) return std::nullopt;
   PlaceFigures(segment, lattice, arrangement);
   if (arrangement.cells.size() > mostPages) return std::nullopt;

@@ -62,6 +62,13 @@ struct Lattice {
     return static_cast<int>(std::floor((x - kTileOverlap / 2) / StepX()));
   }
   int Row(double y) const { return static_cast<int>(std::floor((y - kTileOverlap / 2) / StepY())); }
+  // Whether a point lies more than `by` of a step inside the core it is in,
+  // across and down.
+  bool DeepInCore(double x, double y, double by) const {
+    const double across = (x - kTileOverlap / 2) / StepX(), down = (y - kTileOverlap / 2) / StepY();
+    const double inX = across - std::floor(across), inY = down - std::floor(down);
+    return inX > by && inX < 1 - by && inY > by && inY < 1 - by;
+  }
   Box Tile(int row, int column) const {
     return {column * StepX(), row * StepY(), column * StepX() + width, row * StepY() + height};
   }
