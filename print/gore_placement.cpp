@@ -13,8 +13,9 @@ constexpr double kShiftStep = 0.5;
 constexpr int kMostArrangements = 300;
 
 // The cells of the points of a straight line added to `cells`, found by
-// halving the line: where both ends of a part lie deep inside one core, so
-// do the points between them, rounding included.
+// halving the line: where both ends of a part lie in one core, a millionth
+// of a step or more from its edges (far beyond the rounding of a point's
+// place), so do the points between them.
 void AddLineCells(const GoreLine& line, const Placement& at, const Lattice& lattice,
                   std::vector<PageCell>& cells) {
   struct End {
