@@ -24,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRuns = 5;
 // The 3 m, 3-segment template took 0.67 s when its layouts were worked out
 // three times, the search for the segment's place twice.
-constexpr double kTargetSegmentMs = 600;
+constexpr double kTargetSegmentMs = 550;
 // The command against one layout and one drawing in-process: start-up and
 // the dish's figures are the rest.
 constexpr double kTargetRatio = 1.15;
