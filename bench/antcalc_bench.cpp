@@ -21,6 +21,7 @@
 #include "harness/terminal_model.h"
 #include "spread.h"
 #include "table_bench.h"
+#include "template_bench.h"
 #include "tune_bench.h"
 
 namespace antcalc::bench {
@@ -225,7 +226,8 @@ int CompareStartup(const char* other) {
 }  // namespace
 }  // namespace antcalc::bench
 
-// With an argument, one part alone: startup, diagrams, stages, tables, tune, or
+// With an argument, one part alone: startup, diagrams, stages, tables,
+// templates, tune, or
 // cold (the first diagram in-process only, for a profiler); "startup-vs
 // OTHER" compares this build's start-up with another build's.
 int main(int argc, char** argv) {
@@ -236,6 +238,7 @@ int main(int argc, char** argv) {
   if (only == "stages") return RunDiagramStages(), 0;
   if (only == "cold") return RunDiagramStages(true), 0;
   if (only == "tables") return RunTableBench(), 0;
+  if (only == "templates") return RunTemplateBench(), 0;
   if (only == "tune") return RunTuneBench(), 0;
   if (only == "startup-vs" && argc > 2) return CompareStartup(argv[2]);
   std::vector<double> antcalcMs, minimalMs;
@@ -278,6 +281,7 @@ int main(int argc, char** argv) {
   const bool diagrams = RunDiagramBench();
   RunDiagramStages();
   RunTableBench();
+  RunTemplateBench();
   RunTuneBench();
   return diagrams ? 0 : 1;
 }

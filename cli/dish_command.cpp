@@ -18,7 +18,7 @@
 #include "parabola/parabola_depth_table.h"
 #include "parabola/parabola_diagram.h"
 #include "print/dish_template.h"
-#include "print/gore_template.h"
+#include "print/template_pages.h"
 #include "text/number_text.h"
 
 namespace antcalc {
@@ -84,7 +84,8 @@ struct DishPlan {
   DishFeed feed;
   Paper paper = Paper::A4;
   bool drawsTemplate = false;
-  bool pdfTemplate = false;  // tiled on pages: counted, and F's page named
+  bool pdfTemplate = false;                          // tiled on pages: counted, and F's page named
+  std::optional<DishTemplateLayout> templateLayout;  // where a template is drawn
 };
 
 // The numbers and the options that depend on them checked, the dish and its
@@ -118,6 +119,10 @@ std::optional<DishPlan> PlanDish(const DishRequest& request) {
   plan.drawsTemplate = !options.templateFile.empty();
   plan.pdfTemplate =
       plan.drawsTemplate && TemplateFormatOf(options.templateFile) == TemplateFormat::Pdf;
+  // The template's layout, once: for its page count, its drawing and F's page.
+  if (plan.drawsTemplate)
+    plan.templateLayout = LayOutDishTemplate(
+        data, plan.pdfTemplate ? std::optional(plan.paper) : std::nullopt, plan.gores);
   return plan;
 }
 
@@ -125,9 +130,9 @@ std::optional<DishPlan> PlanDish(const DishRequest& request) {
 // one drawing, printed by no page count.
 bool CheckDishTemplatePages(const DishPlan& plan) {
   if (!plan.pdfTemplate) return true;
-  const TemplateTiling tiling = TileTemplate(plan.data, plan.paper);
+  const TemplateTiling& tiling = plan.templateLayout->rib.tiling;
   const TemplateTiling goreTiling =
-      plan.gores ? TileGoreTemplate(plan.data, *plan.gores, plan.paper) : TemplateTiling{};
+      plan.templateLayout->gore ? plan.templateLayout->gore->tiling : TemplateTiling{};
   return CheckTemplatePages(tiling.tooLarge || goreTiling.tooLarge,
                             tiling.pages.size() + goreTiling.pages.size());
 }
@@ -146,8 +151,7 @@ std::optional<int> CheckBeforeWriting(const DishPlan& plan) {
 bool WriteDishFiles(const DishPlan& plan) {
   const DishOptions& options = plan.options;
   if (plan.drawsTemplate) {
-    const std::optional<std::string> bytes =
-        DrawDishTemplate(plan.data, plan.paper, TemplateFormatOf(options.templateFile), plan.gores);
+    const std::optional<std::string> bytes = DrawDishTemplate(plan.data, *plan.templateLayout);
     if (!bytes) {
       PrintTemplateNotDrawn(options.templateFile);
       return false;
@@ -162,8 +166,7 @@ void PrintDishTables(const DishPlan& plan) {
   const ParabolaData& data = plan.data;
   FocusOnTemplate onTemplate;
   onTemplate.drawn = plan.drawsTemplate;
-  if (plan.pdfTemplate)
-    onTemplate.page = FocusPage(LayOutTemplate(data, plan.paper), data.FocalLengthCm);
+  if (plan.pdfTemplate) onTemplate.page = FocusPage(plan.templateLayout->rib, data.FocalLengthCm);
   if (plan.options.json) {
     PrintJson(data, plan.feedRequest, plan.feed, onTemplate, plan.gores);
   } else if (plan.options.csv) {

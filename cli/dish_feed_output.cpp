@@ -58,12 +58,12 @@ std::string JsonObject(const std::string& name, const Members& members) {
 
 }  // namespace
 
-std::optional<int> FocusPage(const TemplateLayout& layout, double focalLengthCm) {
+std::optional<int> FocusPage(const RibLayout& layout, double focalLengthCm) {
   // The cross is 0.9 cm across, as the layout places it.
   const Box cross{-0.45, focalLengthCm - 0.45, 0.45, focalLengthCm + 0.45};
   for (std::size_t i = 0; i < layout.tiling.pages.size(); ++i) {
     const TemplateTiling::Page& page = layout.tiling.pages[i];
-    if (TileBox(layout, page.row, page.column).Holds(cross)) return static_cast<int>(i) + 1;
+    if (RibTileBox(layout, page.row, page.column).Holds(cross)) return static_cast<int>(i) + 1;
   }
   return std::nullopt;
 }

@@ -10,7 +10,7 @@
 
 #include "parabola/dish_feed.h"
 #include "parabola/parabola_data.h"
-#include "print/template_layout.h"
+#include "print/rib_layout.h"
 
 namespace antcalc {
 
@@ -23,7 +23,7 @@ struct FocusOnTemplate {
 
 // The first printed page of a tiled layout whose tile wholly shows the
 // focal point's cross, counted from 1.
-std::optional<int> FocusPage(const TemplateLayout& layout, double focalLengthCm);
+std::optional<int> FocusPage(const RibLayout& layout, double focalLengthCm);
 
 void PrintFeedText(const ParabolaData& data, const FeedRequest& request, const DishFeed& feed,
                    const FocusOnTemplate& onTemplate);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "parabola/parabola_data.h"
-#include "print/gore_layout.h"
+#include "print/gore_segment.h"
 
 namespace antcalc {
 

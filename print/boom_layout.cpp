@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "print/template_tiling.h"
+
 namespace antcalc {
 
 namespace {

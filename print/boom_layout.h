@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "print/template_layout.h"
+#include "print/page_frame.h"
 
 namespace antcalc {
 

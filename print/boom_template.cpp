@@ -11,8 +11,6 @@ namespace antcalc {
 
 namespace {
 
-const CairoLibrary* lib = nullptr;
-
 std::string Millimetres(double mm) {
   return FormatDecimals(mm, 1) + " mm";
 }
@@ -29,17 +27,18 @@ std::string Design(const YagiData& data) {
 // What the strip shows of the boom, in its own coordinates: the cut lines,
 // the centre line, the ends, the holes with their figures, and where the
 // strip overlaps its neighbours the alignment marks.
-void DrawStrip(cairo_t* cr, const CutList& list, const BoomLayout& layout, const BoomStrip& strip) {
-  lib->SetSourceRgb(cr, 0, 0, 0);
+void DrawStrip(const CairoLibrary& lib, cairo_t* cr, const CutList& list, const BoomLayout& layout,
+               const BoomStrip& strip) {
+  lib.SetSourceRgb(cr, 0, 0, 0);
   const double length = list.boomLengthMm / 10;
   const auto shown = [&](double y) { return y >= strip.from - 1 && y <= strip.to + 1; };
   DrawLine(cr, kStripLeft, strip.from, kStripLeft, strip.to, 0.5);
   DrawLine(cr, kStripRight, strip.from, kStripRight, strip.to, 0.5);
   const double dash = 0.3;
-  lib->SetDash(cr, &dash, 1, 0);
+  lib.SetDash(cr, &dash, 1, 0);
   DrawLine(cr, kBoomCentre, std::max(strip.from, 0.0), kBoomCentre, std::min(strip.to, length),
            0.3);
-  lib->SetDash(cr, nullptr, 0, 0);
+  lib.SetDash(cr, nullptr, 0, 0);
   // The ends, 1.2 pt across the strip; their words beyond the boom.
   if (shown(0)) {
     DrawLine(cr, kStripLeft - 0.2, 0, kStripRight + 0.2, 0, 1.2);
@@ -57,9 +56,9 @@ void DrawStrip(cairo_t* cr, const CutList& list, const BoomLayout& layout, const
     DrawLine(cr, kBoomCentre - 0.6, y, kBoomCentre + 0.6, y, 0.6);
     DrawLine(cr, kBoomCentre, y - 0.6, kBoomCentre, y + 0.6, 0.6);
     if (e.holeMm > 0) {
-      lib->SetLineWidth(cr, 0.3 / kPointsPerCm);
-      lib->Arc(cr, kBoomCentre, y, e.holeMm / 20, 0, 2 * M_PI);
-      lib->Stroke(cr);
+      lib.SetLineWidth(cr, 0.3 / kPointsPerCm);
+      lib.Arc(cr, kBoomCentre, y, e.holeMm / 20, 0, 2 * M_PI);
+      lib.Stroke(cr);
     }
     DrawText(cr, kFiguresLeft, y + 0.1, 8, e.name + " " + Millimetres(e.positionMm));
   }
@@ -96,7 +95,7 @@ double DrawTitle(cairo_t* cr, const YagiData& data, const CutList& list, double 
 
 // The boom as a bar across the band, in the order of its strips, each
 // page's part with the page's number.
-void DrawPageMap(cairo_t* cr, const BoomLayout& layout, double top) {
+void DrawPageMap(const CairoLibrary& lib, cairo_t* cr, const BoomLayout& layout, double top) {
   const double width = layout.frame.width - 0.6, height = 0.5;
   const double perStrip = width / static_cast<double>(layout.strips.size());
   for (int page = 0; page < layout.pages; ++page) {
@@ -104,15 +103,15 @@ void DrawPageMap(cairo_t* cr, const BoomLayout& layout, double top) {
     const int count = std::min(layout.columns, static_cast<int>(layout.strips.size()) - first);
     const double x = 0.3 + first * perStrip, w = count * perStrip;
     const double size = std::min(8.0, 0.45 * w * kPointsPerCm);
-    lib->SetSourceRgb(cr, 0.85, 0.85, 0.85);
-    lib->Rectangle(cr, x, top, w, height);
-    lib->Fill(cr);
-    lib->SetSourceRgb(cr, 0, 0, 0);
+    lib.SetSourceRgb(cr, 0.85, 0.85, 0.85);
+    lib.Rectangle(cr, x, top, w, height);
+    lib.Fill(cr);
+    lib.SetSourceRgb(cr, 0, 0, 0);
     DrawText(cr, x + 0.08 * w, top + height / 2 + 0.35 * size / kPointsPerCm, size,
              std::to_string(page + 1));
-    lib->SetLineWidth(cr, 0.4 / kPointsPerCm);
-    lib->Rectangle(cr, x, top, w, height);
-    lib->Stroke(cr);
+    lib.SetLineWidth(cr, 0.4 / kPointsPerCm);
+    lib.Rectangle(cr, x, top, w, height);
+    lib.Stroke(cr);
   }
   DrawText(cr, 0.3, top + height + 0.4, 8,
            "Seitenplan: die Streifen der Reihe nach an den Passkreuzen überlappend legen, "
@@ -120,7 +119,8 @@ void DrawPageMap(cairo_t* cr, const BoomLayout& layout, double top) {
 }
 
 // One page's strips, each clipped to its column.
-void DrawStrips(cairo_t* cr, const CutList& list, const BoomLayout& layout, int page) {
+void DrawStrips(const CairoLibrary& lib, cairo_t* cr, const CutList& list, const BoomLayout& layout,
+                int page) {
   const PageFrame& frame = layout.frame;
   for (std::size_t k = 0; k < layout.strips.size(); ++k) {
     const BoomStrip& strip = layout.strips[k];
@@ -131,12 +131,12 @@ void DrawStrips(cairo_t* cr, const CutList& list, const BoomLayout& layout, int 
       DrawText(
           cr, left + kStripLeft, top - 0.2, 7,
           "Streifen " + std::to_string(k + 1) + " von " + std::to_string(layout.strips.size()));
-    lib->Save(cr);
-    lib->Rectangle(cr, left, top, layout.columnWidth, layout.stripLength);
-    lib->Clip(cr);
-    lib->Translate(cr, left, top - strip.from);
-    DrawStrip(cr, list, layout, strip);
-    lib->Restore(cr);
+    lib.Save(cr);
+    lib.Rectangle(cr, left, top, layout.columnWidth, layout.stripLength);
+    lib.Clip(cr);
+    lib.Translate(cr, left, top - strip.from);
+    DrawStrip(lib, cr, list, layout, strip);
+    lib.Restore(cr);
   }
 }
 
@@ -149,8 +149,9 @@ BoomLayout TileBoomTemplate(const CutList& list, Paper paper) {
 std::optional<std::string> DrawBoomTemplate(const YagiData& data, const CutList& list,
                                             double elementDiameterMm, Paper paper,
                                             TemplateFormat format) {
-  lib = Cairo();
-  if (!lib) return std::nullopt;
+  const CairoLibrary* found = Cairo();
+  if (!found) return std::nullopt;
+  const CairoLibrary& lib = *found;
   const bool svg = format == TemplateFormat::Svg;
   const BoomLayout layout =
       LayOutBoomTemplate(list.boomLengthMm / 10, svg ? std::nullopt : std::optional(paper));
@@ -158,29 +159,29 @@ std::optional<std::string> DrawBoomTemplate(const YagiData& data, const CutList&
   const PageFrame& frame = layout.frame;
   std::string bytes;
   cairo_surface_t* surface =
-      svg ? lib->SvgSurfaceCreateForStream(AppendBytes, &bytes, frame.paperWidth * kPointsPerCm,
-                                           frame.paperHeight * kPointsPerCm)
-          : lib->PdfSurfaceCreateForStream(AppendBytes, &bytes, frame.paperWidth * kPointsPerCm,
-                                           frame.paperHeight * kPointsPerCm);
+      svg ? lib.SvgSurfaceCreateForStream(AppendBytes, &bytes, frame.paperWidth * kPointsPerCm,
+                                          frame.paperHeight * kPointsPerCm)
+          : lib.PdfSurfaceCreateForStream(AppendBytes, &bytes, frame.paperWidth * kPointsPerCm,
+                                          frame.paperHeight * kPointsPerCm);
   if (!svg) {
     // A fixed creation date instead of the clock's, so that the same boom
     // gives the same file.
-    lib->PdfSurfaceSetMetadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, "1970-01-01T00:00:00Z");
-    lib->PdfSurfaceSetMetadata(surface, CAIRO_PDF_METADATA_CREATOR, "antcalc");
-    lib->PdfSurfaceSetMetadata(surface, CAIRO_PDF_METADATA_TITLE,
-                               ("Boom-Bohrschablone " + Design(data)).c_str());
+    lib.PdfSurfaceSetMetadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, "1970-01-01T00:00:00Z");
+    lib.PdfSurfaceSetMetadata(surface, CAIRO_PDF_METADATA_CREATOR, "antcalc");
+    lib.PdfSurfaceSetMetadata(surface, CAIRO_PDF_METADATA_TITLE,
+                              ("Boom-Bohrschablone " + Design(data)).c_str());
   }
-  cairo_t* cr = lib->Create(surface);
-  lib->SelectFontFace(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_t* cr = lib.Create(surface);
+  lib.SelectFontFace(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   const int strips = static_cast<int>(layout.strips.size());
   for (int page = 0; page < layout.pages; ++page) {
-    lib->Save(cr);
-    lib->Scale(cr, kPointsPerCm, kPointsPerCm);
-    lib->Save(cr);
-    lib->Translate(cr, frame.left, frame.top);
+    lib.Save(cr);
+    lib.Scale(cr, kPointsPerCm, kPointsPerCm);
+    lib.Save(cr);
+    lib.Translate(cr, frame.left, frame.top);
     if (page == 0) {
       const double below = DrawTitle(cr, data, list, elementDiameterMm);
-      if (layout.pages > 1) DrawPageMap(cr, layout, below);
+      if (layout.pages > 1) DrawPageMap(lib, cr, layout, below);
     } else {
       const int first = page * layout.columns + 1;
       const int last = std::min(strips, first + layout.columns - 1);
@@ -188,16 +189,16 @@ std::optional<std::string> DrawBoomTemplate(const YagiData& data, const CutList&
                "Boom-Bohrschablone " + Design(data) + " – Streifen " + std::to_string(first) +
                    " bis " + std::to_string(last) + " von " + std::to_string(strips));
     }
-    lib->Restore(cr);
-    DrawStrips(cr, list, layout, page);
+    lib.Restore(cr);
+    DrawStrips(lib, cr, list, layout, page);
     const std::string header = svg ? "Schablone " + std::string(kPrintNote)
                                    : "Seite " + std::to_string(page + 1) + " von " +
                                          std::to_string(layout.pages) + " – " + kPrintNote;
     DrawPageFurniture(cr, frame, header);
-    lib->Restore(cr);
-    if (!svg) lib->ShowPage(cr);
+    lib.Restore(cr);
+    if (!svg) lib.ShowPage(cr);
   }
-  if (!FinishDrawing(*lib, cr, surface)) return std::nullopt;
+  if (!FinishDrawing(lib, cr, surface)) return std::nullopt;
   return bytes;
 }
 

@@ -11,21 +11,16 @@
 #include <string>
 
 #include "parabola/parabola_data.h"
-#include "print/gore_layout.h"
-#include "print/template_layout.h"
-#include "print/template_pages.h"
+#include "print/dish_template_layout.h"
 
 namespace antcalc {
 
-// The pages of a PDF template, known before anything is drawn.
-TemplateTiling TileTemplate(const ParabolaData& data, Paper paper);
-
-// The template's file as bytes, the same for the same dish on every run and
-// under every locale (`paper` is ignored for an SVG); nothing where cairo
-// is missing or fails. With `gores` the segment follows the rib: its pages
-// after the rib's in a PDF, beside the rib on the SVG page.
-std::optional<std::string> DrawDishTemplate(const ParabolaData& data, Paper paper,
-                                            TemplateFormat format,
-                                            const std::optional<GoreRequest>& gores = {});
+// The template's file as bytes, drawn as laid out: a PDF on the layout's
+// paper, or one SVG page where it has none; the same for the same dish on
+// every run and under every locale; nothing where cairo is missing or fails.
+// With a segment it follows the rib: its pages after the rib's in a PDF,
+// beside the rib on the SVG page.
+std::optional<std::string> DrawDishTemplate(const ParabolaData& data,
+                                            const DishTemplateLayout& layout);
 
 }  // namespace antcalc

@@ -7,27 +7,20 @@
 
 #include "print/gore_placement.h"
 #include "print/gore_title_block.h"
-#include "print/template_pages.h"
 #include "text/number_text.h"
 
 namespace antcalc {
 
 namespace {
 
-// Beyond this many sheets nobody prints a template: not worth looking at.
-constexpr long long kMostTiles = 10000;
 // A segment whose bounding box needs more pages than this needs more than a
 // template may have however it lies: it is not worth searching for a place.
 constexpr long long kMostSearchedTiles = 4 * static_cast<long long>(kMostTemplatePages);
 
 // The points of the line from a to b, `step` apart at most.
 void AddAlong(Point a, Point b, double step, std::vector<Point>& points) {
-  const double length = std::hypot(b.x - a.x, b.y - a.y);
-  const int steps = std::max(1, static_cast<int>(std::ceil(length / step)));
-  for (int i = 0; i <= steps; ++i) {
-    const double t = static_cast<double>(i) / steps;
-    points.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
-  }
+  const GoreLine line = LineOf(a, b, step);
+  for (int i = 0; i <= line.steps; ++i) points.push_back(line.At(i));
 }
 
 // The places for a tick's figure: inside, beside the centre line below the
@@ -72,31 +65,10 @@ std::vector<Box> RimPlaces(const GoreSegment& segment, double lastTick, double w
   return places;
 }
 
-}  // namespace
-
-Box GoreTileBox(const GoreLayout& layout, int row, int column) {
-  const double left = layout.extent.left + column * (layout.tileWidth - kTileOverlap);
-  const double top = layout.extent.top + row * (layout.tileHeight - kTileOverlap);
-  return {left, top, left + layout.tileWidth, top + layout.tileHeight};
-}
-
-Point SheetPoint(const GoreLayout& layout, Point point) {
-  Placement at = Turned(layout.angle);
-  at.dx = layout.shiftX;
-  at.dy = layout.shiftY;
-  return at.ToSheet(point);
-}
-
-Box GoreTextBox(const TemplateText& text) {
-  return {text.x, text.y - 0.95 * EmCm(text.sizePt), text.x + TextWidth(text.text, text.sizePt),
-          text.y + 0.3 * EmCm(text.sizePt)};
-}
-
-GoreLayout LayOutGoreTemplate(const ParabolaData& data, const GoreRequest& request,
-                              std::optional<Paper> paper) {
+// The segment's measures, its cut line and the ticks along it.
+void ShapeSegment(const ParabolaData& data, const GoreRequest& request, GoreLayout& layout) {
   const int count = request.count;
   const double holeDiameterMm = request.holeDiameterMm;
-  GoreLayout layout{};
   layout.count = count;
   const double focal = data.FocalLengthCm;
   const auto halfWidthAt = [&](double arc) { return M_PI * RadiusAtArc(arc, focal) / count; };
@@ -108,7 +80,6 @@ GoreLayout LayOutGoreTemplate(const ParabolaData& data, const GoreRequest& reque
     layout.holeHalfWidth = M_PI * (holeDiameterMm / 20) / count;
   }
   const double tip = layout.holeArc, rim = layout.rimArc;
-
   // The right edge a millimetre at a time, the left one its mirror.
   std::vector<Point> right;
   for (double y = tip;;) {
@@ -121,26 +92,12 @@ GoreLayout LayOutGoreTemplate(const ParabolaData& data, const GoreRequest& reque
   for (auto point = right.rbegin(); point != right.rend(); ++point)
     layout.outline.push_back({-point->x, point->y});
   layout.outline.push_back(right.front());
-
   for (const GoreRow& row : GoreRows(data, count))
     if (row.arcCm > tip + 1e-9 && row.arcCm < rim - 1e-9) layout.ticks.push_back(row);
+}
 
-  GoreSegment segment;
-  segment.tip = tip;
-  segment.rim = rim;
-  segment.rimHalfWidth = layout.rimHalfWidth;
-  for (const Point& p : right) segment.halfWidths.push_back(p.x);
-  for (std::size_t i = 0; i + 1 < layout.outline.size(); ++i) {
-    AddAlong(layout.outline[i], layout.outline[i + 1], 0.1, segment.marks);
-    AddAlong(layout.outline[i], layout.outline[i + 1], 0.1, segment.obstacles);
-    if (layout.outline[i].y == layout.outline[i + 1].y)  // across the rim or the hole
-      AddAlong(layout.outline[i], layout.outline[i + 1], 0.5, segment.coarse);
-    else if (i % 5 == 0)
-      segment.coarse.push_back(layout.outline[i]);
-  }
-  for (const GoreRow& row : layout.ticks)
-    AddAlong({-row.halfWidthCm, row.arcCm}, {row.halfWidthCm, row.arcCm}, 0.1, segment.marks);
-  AddAlong({0, tip - 1}, {0, rim + 1}, 0.1, segment.obstacles);
+// The ticks' figures and, last, the rim's, each with the places it may go.
+void AddFigures(const GoreLayout& layout, GoreSegment& segment) {
   for (const GoreRow& row : layout.ticks) {
     GoreFigure figure{
         {{FormatDecimals(row.arcCm, 0) + " cm: " + CmText(2 * row.halfWidthCm), kGoreFigureSize}},
@@ -148,65 +105,72 @@ GoreLayout LayOutGoreTemplate(const ParabolaData& data, const GoreRequest& reque
     figure.places = TickPlaces(segment, row, LinesWidth(figure.lines), LinesHeight(figure.lines));
     segment.figures.push_back(figure);
   }
-  {
-    GoreFigure figure{
-        {{"Rand: " + CmText(rim) + " vom Scheitel, " + CmText(2 * layout.rimHalfWidth) + " breit",
-          kGoreNoteSize}},
-        {}};
-    figure.places = RimPlaces(segment, layout.ticks.empty() ? tip : layout.ticks.back().arcCm,
-                              LinesWidth(figure.lines), LinesHeight(figure.lines));
-    segment.figures.push_back(figure);
-  }
-  // The title block as it stands, else wrapped narrower to fit beside the
-  // tip.
-  const std::vector<TitleBlockLines> titles = TitleWrappings(data, layout);
-  const TitleBlockLines& title = titles.front();
+  GoreFigure figure{{{"Rand: " + CmText(segment.rim) + " vom Scheitel, " +
+                          CmText(2 * layout.rimHalfWidth) + " breit",
+                      kGoreNoteSize}},
+                    {}};
+  figure.places = RimPlaces(segment, layout.ticks.empty() ? segment.tip : layout.ticks.back().arcCm,
+                            LinesWidth(figure.lines), LinesHeight(figure.lines));
+  segment.figures.push_back(figure);
+}
 
+// The segment as the search for its place sees it: its edge, the points of
+// its lines, and its figures.
+GoreSegment SegmentOf(const GoreLayout& layout) {
+  GoreSegment segment;
+  segment.tip = layout.holeArc;
+  segment.rim = layout.rimArc;
+  segment.rimHalfWidth = layout.rimHalfWidth;
+  // The cut line runs down the right edge first.
+  const std::size_t rightEdge = (layout.outline.size() - 1) / 2;
+  for (std::size_t i = 0; i < rightEdge; ++i) segment.halfWidths.push_back(layout.outline[i].x);
+  const std::vector<Point>& outline = layout.outline;
+  for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
+    AddAlong(outline[i], outline[i + 1], 0.1, segment.marks);
+    AddAlong(outline[i], outline[i + 1], 0.1, segment.obstacles);
+    if (outline[i].y == outline[i + 1].y)  // across the rim or the hole
+      AddAlong(outline[i], outline[i + 1], 0.5, segment.coarse);
+    else if (i % 5 == 0)
+      segment.coarse.push_back(outline[i]);
+  }
+  for (const GoreRow& row : layout.ticks)
+    segment.crossLines.push_back(
+        LineOf({-row.halfWidthCm, row.arcCm}, {row.halfWidthCm, row.arcCm}, 0.1));
+  AddAlong({0, segment.tip - 1}, {0, segment.rim + 1}, 0.1, segment.obstacles);
+  AddFigures(layout, segment);
+  return segment;
+}
+
+// One SVG page: the segment tip up, each figure on its first place, the
+// title block as it stands above the tip.
+void LayOutOnOnePage(const GoreSegment& segment, const TitleBlockLines& title, GoreLayout& layout) {
+  const double tip = segment.tip, rim = segment.rim;
+  std::vector<Box> boxes;
+  for (const GoreFigure& figure : segment.figures) {
+    const Box place = figure.places.front();
+    SetLines(figure.lines, place.left, place.top, layout.texts);
+    boxes.push_back(place);
+  }
+  const TitleBlockSize size = SizeOfTitleBlock(title, false, 1, 1, 1);
+  layout.titleBlock = {-size.width / 2, tip - 1.5 - size.height, size.width / 2, tip - 1.5};
+  SetLines(title.plain, layout.titleBlock.left, layout.titleBlock.top, layout.titleTexts);
+  Box e = layout.titleBlock;
+  boxes.push_back({-layout.rimHalfWidth, tip - 1, layout.rimHalfWidth, rim + 1});
+  for (const Box& box : boxes)
+    e = {std::min(e.left, box.left), std::min(e.top, box.top), std::max(e.right, box.right),
+         std::max(e.bottom, box.bottom)};
+  layout.extent = Grown(e, 1);
+  layout.tileWidth = layout.extent.right - layout.extent.left;
+  layout.tileHeight = layout.extent.bottom - layout.extent.top;
+  layout.tiling.columns = layout.tiling.rows = 1;
+  layout.tiling.pages.push_back({0, 0});
+}
+
+// The layout of the segment arranged as `best` on the lattice: its place,
+// its texts, the grid of its pages and its title block with the page map.
+void TakeArrangement(const GoreSegment& segment, const std::vector<TitleBlockLines>& titles,
+                     const Arrangement& best, const Lattice& lattice, GoreLayout& layout) {
   TemplateTiling& tiling = layout.tiling;
-  if (!paper) {
-    // One page, the segment tip up, each figure on its first place, the
-    // title block above the tip.
-    std::vector<Box> boxes;
-    for (const GoreFigure& figure : segment.figures) {
-      const Box place = figure.places.front();
-      SetLines(figure.lines, place.left, place.top, layout.texts);
-      boxes.push_back(place);
-    }
-    const TitleBlockSize size = SizeOfTitleBlock(title, false, 1, 1, 1);
-    layout.titleBlock = {-size.width / 2, tip - 1.5 - size.height, size.width / 2, tip - 1.5};
-    SetLines(title.plain, layout.titleBlock.left, layout.titleBlock.top, layout.titleTexts);
-    Box e = layout.titleBlock;
-    boxes.push_back({-layout.rimHalfWidth, tip - 1, layout.rimHalfWidth, rim + 1});
-    for (const Box& box : boxes)
-      e = {std::min(e.left, box.left), std::min(e.top, box.top), std::max(e.right, box.right),
-           std::max(e.bottom, box.bottom)};
-    layout.extent = Grown(e, 1);
-    layout.tileWidth = layout.extent.right - layout.extent.left;
-    layout.tileHeight = layout.extent.bottom - layout.extent.top;
-    tiling.columns = tiling.rows = 1;
-    tiling.pages.push_back({0, 0});
-    return layout;
-  }
-
-  const PageFrame frame = FrameOf(*paper);
-  const Lattice lattice{frame.width, frame.height};
-  layout.tileWidth = frame.width;
-  layout.tileHeight = frame.height;
-  // Tip up, as many pages as its bounding box needs at most.
-  const auto tilesOver = [](double extent, double step) {
-    return static_cast<long long>(std::ceil(extent / step)) + 1;
-  };
-  const long long bounding = tilesOver(2 * layout.rimHalfWidth, lattice.StepX()) *
-                             tilesOver(rim - tip + 2, lattice.StepY());
-  if (bounding > kMostTiles) {
-    tiling.tooLarge = true;
-    return layout;
-  }
-  const double taper = std::atan2(layout.rimHalfWidth - layout.holeHalfWidth, rim - tip);
-  const Arrangement best = bounding > kMostSearchedTiles
-                               ? Arrange(segment, titles, Turned(0), lattice)
-                               : FewestPages(segment, titles, lattice, taper);
-
   layout.angle = best.at.angle;
   layout.shiftX = best.at.dx;
   layout.shiftY = best.at.dy;
@@ -237,6 +201,65 @@ GoreLayout LayOutGoreTemplate(const ParabolaData& data, const GoreRequest& reque
     layout.mapCell = best.size.cell;
     layout.mapCellHeight = best.size.cellHeight;
   }
+}
+
+// The segment on pages of `paper`, where it needs the fewest; the tiling
+// marked too large where even its bounding box needs too many.
+void LayOutOnPages(const GoreSegment& segment, const std::vector<TitleBlockLines>& titles,
+                   Paper paper, GoreLayout& layout) {
+  const double tip = segment.tip, rim = segment.rim;
+  const PageFrame frame = FrameOf(paper);
+  const Lattice lattice{frame.width, frame.height};
+  layout.tileWidth = frame.width;
+  layout.tileHeight = frame.height;
+  // Tip up, as many pages as its bounding box needs at most.
+  const auto tilesOver = [](double extent, double step) {
+    return static_cast<long long>(std::ceil(extent / step)) + 1;
+  };
+  const long long bounding = tilesOver(2 * layout.rimHalfWidth, lattice.StepX()) *
+                             tilesOver(rim - tip + 2, lattice.StepY());
+  if (bounding > kMostTiles) {
+    layout.tiling.tooLarge = true;
+    return;
+  }
+  const double taper = std::atan2(layout.rimHalfWidth - layout.holeHalfWidth, rim - tip);
+  const Arrangement best = bounding > kMostSearchedTiles
+                               ? Arrange(segment, titles, Turned(0), lattice)
+                               : FewestPages(segment, titles, lattice, taper);
+  TakeArrangement(segment, titles, best, lattice, layout);
+}
+
+}  // namespace
+
+Box GoreTileBox(const GoreLayout& layout, int row, int column) {
+  return TileAt(layout.extent.left, layout.extent.top, layout.tileWidth, layout.tileHeight, row,
+                column);
+}
+
+Point SheetPoint(const GoreLayout& layout, Point point) {
+  Placement at = Turned(layout.angle);
+  at.dx = layout.shiftX;
+  at.dy = layout.shiftY;
+  return at.ToSheet(point);
+}
+
+Box GoreTextBox(const TemplateText& text) {
+  return {text.x, text.y - 0.95 * EmCm(text.sizePt), text.x + TextWidth(text.text, text.sizePt),
+          text.y + 0.3 * EmCm(text.sizePt)};
+}
+
+GoreLayout LayOutGoreTemplate(const ParabolaData& data, const GoreRequest& request,
+                              std::optional<Paper> paper) {
+  GoreLayout layout{};
+  ShapeSegment(data, request, layout);
+  const GoreSegment segment = SegmentOf(layout);
+  // The title block as it stands, else wrapped narrower to fit beside the
+  // tip.
+  const std::vector<TitleBlockLines> titles = TitleWrappings(data, request, segment);
+  if (paper)
+    LayOutOnPages(segment, titles, *paper, layout);
+  else
+    LayOutOnOnePage(segment, titles.front(), layout);
   return layout;
 }
 

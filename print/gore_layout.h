@@ -12,20 +12,13 @@
 
 #include "parabola/dish_gores.h"
 #include "parabola/parabola_data.h"
-#include "print/template_layout.h"
+#include "print/box.h"
+#include "print/gore_segment.h"
+#include "print/page_frame.h"
+#include "print/template_tiling.h"
+#include "print/text_metrics.h"
 
 namespace antcalc {
-
-// What the segments' template is asked for: how many, and the centre
-// hole's diameter (0 for none).
-struct GoreRequest {
-  int count;
-  double holeDiameterMm;
-};
-
-struct Point {
-  double x, y;
-};
 
 struct GoreLayout {
   int count = 0;

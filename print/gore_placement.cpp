@@ -1,5 +1,6 @@
 #include "print/gore_placement.h"
 
+#include <limits>
 #include <optional>
 
 namespace antcalc {
@@ -11,15 +12,49 @@ namespace {
 constexpr double kShiftStep = 0.5;
 constexpr int kMostArrangements = 300;
 
-// The pages whose cores hold the points, sorted (row by row).
-std::vector<PageCell> CellsOf(const std::vector<Point>& points, const Placement& at,
-                              const Lattice& lattice) {
+// The cells of the points of a straight line added to `cells`, found by
+// halving the line: where both ends of a part lie in one core, a millionth
+// of a step or more from its edges (far beyond the rounding of a point's
+// place), so do the points between them.
+void AddLineCells(const GoreLine& line, const Placement& at, const Lattice& lattice,
+                  std::vector<PageCell>& cells) {
+  struct End {
+    PageCell cell;
+    bool deep;
+  };
+  const auto endAt = [&](int i) {
+    const Point q = at.ToSheet(line.At(i));
+    return End{{lattice.Row(q.y), lattice.Column(q.x)}, lattice.DeepInCore(q.x, q.y, 1e-6)};
+  };
+  const auto halve = [&](const auto& self, int from, const End& a, int to, const End& b) -> void {
+    if (a.cell == b.cell && a.deep && b.deep) {
+      cells.push_back(a.cell);
+      return;
+    }
+    if (to - from <= 1) {
+      cells.push_back(a.cell);
+      cells.push_back(b.cell);
+      return;
+    }
+    const int middle = from + (to - from) / 2;
+    const End m = endAt(middle);
+    self(self, from, a, middle, m);
+    self(self, middle, m, to, b);
+  };
+  halve(halve, 0, endAt(0), line.steps, endAt(line.steps));
+}
+
+// The pages whose cores hold the points and the lines' points, sorted (row
+// by row).
+std::vector<PageCell> CellsOf(const std::vector<Point>& points, const std::vector<GoreLine>& lines,
+                              const Placement& at, const Lattice& lattice) {
   std::vector<PageCell> cells;
   for (const Point& p : points) {
     const Point q = at.ToSheet(p);
     const PageCell cell{lattice.Row(q.y), lattice.Column(q.x)};
     if (cells.empty() || cells.back() != cell) cells.push_back(cell);
   }
+  for (const GoreLine& line : lines) AddLineCells(line, at, lattice, cells);
   std::sort(cells.begin(), cells.end());
   cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
   return cells;
@@ -125,22 +160,10 @@ struct Candidate {
   Placement at;
 };
 
-}  // namespace
-
-Box Grown(const Box& box, double by) {
-  return {box.left - by, box.top - by, box.right + by, box.bottom + by};
-}
-
-Placement Turned(double angle) {
-  return {angle, std::cos(angle), std::sin(angle), 0, 0};
-}
-
 // Each figure on the first place a printed page holds whole, clear of the
-// figures before it; else on the first place a page holds, printing it. Then the
-// title block on the first page, else on a page of its own above it.
-Arrangement Arrange(const GoreSegment& segment, const std::vector<TitleBlockLines>& titles,
-                    const Placement& at, const Lattice& lattice) {
-  Arrangement arrangement{at, CellsOf(segment.marks, at, lattice), {}, {}, {}, false};
+// figures before it; else on the first place a page holds, printing it.
+void PlaceFigures(const GoreSegment& segment, const Lattice& lattice, Arrangement& arrangement) {
+  const Placement& at = arrangement.at;
   std::vector<PageCell>& cells = arrangement.cells;
   for (const GoreFigure& figure : segment.figures) {
     std::optional<Box> chosen;
@@ -170,27 +193,31 @@ Arrangement Arrange(const GoreSegment& segment, const std::vector<TitleBlockLine
     }
     arrangement.figures.push_back(*chosen);
   }
-  const auto bounds = [&] {
-    int top = cells.front().first, bottom = top, left = cells.front().second, right = left;
-    for (const PageCell& cell : cells) {
-      bottom = std::max(bottom, cell.first);
-      left = std::min(left, cell.second);
-      right = std::max(right, cell.second);
-    }
-    return std::pair{bottom - top + 1, right - left + 1};
-  };
+}
+
+// The title block on the first page if it fits, in the widest of its
+// wrappings that does; else on a page of its own above it.
+void PlaceTitleBlock(const GoreSegment& segment, const std::vector<TitleBlockLines>& titles,
+                     const Lattice& lattice, Arrangement& arrangement) {
+  std::vector<PageCell>& cells = arrangement.cells;
+  int top = cells.front().first, bottom = top, left = cells.front().second, right = left;
+  for (const PageCell& cell : cells) {
+    bottom = std::max(bottom, cell.first);
+    left = std::min(left, cell.second);
+    right = std::max(right, cell.second);
+  }
+  const int rows = bottom - top + 1, columns = right - left + 1;
   const double aspect = lattice.height / lattice.width;
   arrangement.map = cells.size() > 1;
-  auto [rows, columns] = bounds();
   const PageCell first = cells.front();
-  Room room(segment, at, lattice.Tile(first.first, first.second), arrangement.figures);
+  Room room(segment, arrangement.at, lattice.Tile(first.first, first.second), arrangement.figures);
   for (std::size_t i = 0; i < titles.size(); ++i) {
     arrangement.size = SizeOfTitleBlock(titles[i], arrangement.map, rows, columns, aspect);
     if (const std::optional<Box> place =
             room.PlaceFor(arrangement.size.width, arrangement.size.height)) {
       arrangement.block = *place;
       arrangement.title = i;
-      return arrangement;
+      return;
     }
   }
   arrangement.map = true;
@@ -198,9 +225,39 @@ Arrangement Arrange(const GoreSegment& segment, const std::vector<TitleBlockLine
   arrangement.size = SizeOfTitleBlock(titles[0], true, rows + 1, columns, aspect);
   AddCell(cells, {first.first - 1, first.second});
   const Box tile = lattice.Tile(first.first - 1, first.second);
-  const double left = tile.left + kTileOverlap + 0.1, top = tile.top + kTileOverlap + 0.1;
-  arrangement.block = {left, top, left + arrangement.size.width, top + arrangement.size.height};
+  const double x = tile.left + kTileOverlap + 0.1, y = tile.top + kTileOverlap + 0.1;
+  arrangement.block = {x, y, x + arrangement.size.width, y + arrangement.size.height};
+}
+
+// The segment placed `at`, or nothing where it needs more than `mostPages`
+// pages before its title block is placed: the search then needs to go no
+// further with it, as pages are only ever added.
+std::optional<Arrangement> ArrangeWithin(const GoreSegment& segment,
+                                         const std::vector<TitleBlockLines>& titles,
+                                         const Placement& at, const Lattice& lattice,
+                                         std::size_t mostPages) {
+  Arrangement arrangement{at,   CellsOf(segment.marks, segment.crossLines, at, lattice), {}, {}, {},
+                          false};
+  if (arrangement.cells.size() > mostPages) return std::nullopt;
+  PlaceFigures(segment, lattice, arrangement);
+  if (arrangement.cells.size() > mostPages) return std::nullopt;
+  PlaceTitleBlock(segment, titles, lattice, arrangement);
   return arrangement;
+}
+
+}  // namespace
+
+Box Grown(const Box& box, double by) {
+  return {box.left - by, box.top - by, box.right + by, box.bottom + by};
+}
+
+Placement Turned(double angle) {
+  return {angle, std::cos(angle), std::sin(angle), 0, 0};
+}
+
+Arrangement Arrange(const GoreSegment& segment, const std::vector<TitleBlockLines>& titles,
+                    const Placement& at, const Lattice& lattice) {
+  return *ArrangeWithin(segment, titles, at, lattice, std::numeric_limits<std::size_t>::max());
 }
 
 // The arrangement with the fewest pages of the segment turned to lie tip
@@ -264,8 +321,12 @@ Arrangement FewestPages(const GoreSegment& segment, const std::vector<TitleBlock
   for (std::size_t i = 0; i < candidates.size() && i < kMostArrangements; ++i) {
     const Candidate& candidate = candidates[i];
     if (best && candidate.pages >= best->cells.size()) break;
-    Arrangement arrangement = Arrange(segment, titles, candidate.at, lattice);
-    const std::size_t pages = arrangement.cells.size();
+    // One that needs more pages than the best so far is never taken.
+    std::optional<Arrangement> arrangement =
+        ArrangeWithin(segment, titles, candidate.at, lattice,
+                      best ? best->cells.size() : std::numeric_limits<std::size_t>::max());
+    if (!arrangement) continue;
+    const std::size_t pages = arrangement->cells.size();
     if (!best || pages < best->cells.size() ||
         (pages == best->cells.size() && candidate.order < bestOrder)) {
       best = std::move(arrangement);

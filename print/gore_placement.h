@@ -2,7 +2,7 @@
 // needs the fewest of them: the segment turned and shifted on the lattice
 // of overlapping pages, each of its figures put where a printed page shows
 // it, and the title block where it fits. In cm, the segment's coordinates
-// as in gore_layout.h.
+// as in gore_segment.h.
 #pragma once
 
 #include <algorithm>
@@ -11,9 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "print/gore_layout.h"
+#include "print/box.h"
+#include "print/gore_segment.h"
 #include "print/gore_title_block.h"
-#include "print/template_layout.h"
+#include "print/template_tiling.h"
 
 namespace antcalc {
 
@@ -61,39 +62,19 @@ struct Lattice {
     return static_cast<int>(std::floor((x - kTileOverlap / 2) / StepX()));
   }
   int Row(double y) const { return static_cast<int>(std::floor((y - kTileOverlap / 2) / StepY())); }
+  // Whether a point lies more than `by` of a step inside the core it is in,
+  // across and down.
+  bool DeepInCore(double x, double y, double by) const {
+    const double across = (x - kTileOverlap / 2) / StepX(), down = (y - kTileOverlap / 2) / StepY();
+    const double inX = across - std::floor(across), inY = down - std::floor(down);
+    return inX > by && inX < 1 - by && inY > by && inY < 1 - by;
+  }
   Box Tile(int row, int column) const {
     return {column * StepX(), row * StepY(), column * StepX() + width, row * StepY() + height};
   }
 };
 
 using PageCell = std::pair<int, int>;  // row, column
-
-// A text of the segment and the places it may go, best first.
-struct GoreFigure {
-  std::vector<TextLine> lines;
-  std::vector<Box> places;
-};
-
-// The segment as drawn, in its own coordinates, and the points that decide
-// which pages it needs.
-struct GoreSegment {
-  double tip = 0, rim = 0, rimHalfWidth = 0;
-  std::vector<double> halfWidths;   // the right edge, from the tip every 0.1 cm
-  std::vector<Point> coarse;        // the cut line, a point at least every 5 mm
-  std::vector<Point> marks;         // the cut line and the cross lines, every mm
-  std::vector<Point> obstacles;     // the cut line and the centre line, every mm
-  std::vector<GoreFigure> figures;  // the ticks' and, last, the rim's
-
-  double HalfWidthAt(double y) const {
-    const double at = std::clamp((y - tip) / 0.1, 0.0, static_cast<double>(halfWidths.size() - 1));
-    const auto i = std::min(static_cast<std::size_t>(at), halfWidths.size() - 1);
-    const std::size_t j = std::min(i + 1, halfWidths.size() - 1);
-    return halfWidths[i] + (at - static_cast<double>(i)) * (halfWidths[j] - halfWidths[i]);
-  }
-  bool Inside(Point p) const {
-    return p.y >= tip && p.y <= rim && std::fabs(p.x) <= HalfWidthAt(p.y);
-  }
-};
 
 // The segment in one place on the pages, with its figures and title block.
 struct Arrangement {

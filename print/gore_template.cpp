@@ -7,10 +7,6 @@
 
 namespace antcalc {
 
-TemplateTiling TileGoreTemplate(const ParabolaData& data, const GoreRequest& request, Paper paper) {
-  return LayOutGoreTemplate(data, request, paper).tiling;
-}
-
 void DrawGore(cairo_t* cr, const GoreLayout& layout, int firstNumber) {
   const CairoLibrary* lib = Cairo();
   lib->SetSourceRgb(cr, 0, 0, 0);

@@ -7,12 +7,9 @@
 
 #include "print/cairo_library.h"
 #include "print/gore_layout.h"
-#include "print/template_layout.h"
+#include "print/page_frame.h"
 
 namespace antcalc {
-
-// The pages of a PDF template, known before anything is drawn.
-TemplateTiling TileGoreTemplate(const ParabolaData& data, const GoreRequest& request, Paper paper);
 
 // The drawing in cm, the tip at (0, 0); its page map numbers the pages from
 // `firstNumber`.

@@ -39,33 +39,34 @@ std::vector<TextLine> Wrapped(const std::vector<TextLine>& lines, double width) 
   return wrapped;
 }
 
-std::vector<TextLine> TitleLines(const ParabolaData& data, const GoreLayout& layout) {
+std::vector<TextLine> TitleLines(const ParabolaData& data, const GoreRequest& request,
+                                 const GoreSegment& segment) {
   std::vector<TextLine> lines = {
       {"Parabolspiegel-Segment, Maßstab 1:1", kTitleSize},
       {"Durchmesser " + FormatDecimals(data.Diameter, 2) + " m, Brennweite " +
            FormatDecimals(data.FocalLength, 3) + " m (f/D " +
            FormatDecimals(data.FocalLength / data.Diameter, 3) + "), " +
-           std::to_string(layout.count) + " Segmente",
+           std::to_string(request.count) + " Segmente",
        kLineSize},
-      {"vom Scheitel zum Rand " + CmText(layout.rimArc) + " lang, am Rand " +
-           CmText(2 * layout.rimHalfWidth) + " breit",
+      {"vom Scheitel zum Rand " + CmText(segment.rim) + " lang, am Rand " +
+           CmText(2 * segment.rimHalfWidth) + " breit",
        kLineSize},
       {"Marken alle 5 cm längs der Mitte: Abstand vom Scheitel: Breite.", kGoreNoteSize},
   };
-  if (layout.holeDiameterMm > 0)
-    lines.push_back({"Mittelloch " + FormatShortest(layout.holeDiameterMm) +
-                         " mm: die Spitze bis " + CmText(layout.holeArc) +
+  if (request.holeDiameterMm > 0)
+    lines.push_back({"Mittelloch " + FormatShortest(request.holeDiameterMm) +
+                         " mm: die Spitze bis " + CmText(segment.tip) +
                          " vom Scheitel abgeschnitten.",
                      kGoreNoteSize});
   const double wavelengthCm = 29979.2458 / data.Frequency;
   lines.push_back(
-      {"Der flache Rand steht " + FormatDecimals(10 * GoreEdgeErrorCm(data, layout.count), 1) +
+      {"Der flache Rand steht " + FormatDecimals(10 * GoreEdgeErrorCm(data, request.count), 1) +
            " mm neben der Fläche (λ/16: " + FormatDecimals(10 * wavelengthCm / 16, 1) + " mm, ab " +
            std::to_string(RecommendedGoreCount(data)) + " Segmenten darunter).",
        kGoreNoteSize});
-  lines.push_back(
-      {std::to_string(layout.count) + " Stück schneiden, mit der Mittellinie auf die Rippen legen.",
-       kGoreNoteSize});
+  lines.push_back({std::to_string(request.count) +
+                       " Stück schneiden, mit der Mittellinie auf die Rippen legen.",
+                   kGoreNoteSize});
   return lines;
 }
 
@@ -75,12 +76,13 @@ std::string CmText(double value) {
   return FormatDecimals(value, 2) + " cm";
 }
 
-std::vector<TitleBlockLines> TitleWrappings(const ParabolaData& data, const GoreLayout& layout) {
-  std::vector<TextLine> withMap = TitleLines(data, layout);
+std::vector<TitleBlockLines> TitleWrappings(const ParabolaData& data, const GoreRequest& request,
+                                            const GoreSegment& segment) {
+  std::vector<TextLine> withMap = TitleLines(data, request, segment);
   withMap.push_back({"Seitenplan: die Seiten an den Passkreuzen überlappend legen", kGoreNoteSize});
   std::vector<TitleBlockLines> titles;
   for (const double width : kTitleWidths)
-    titles.push_back({Wrapped(TitleLines(data, layout), width), Wrapped(withMap, width)});
+    titles.push_back({Wrapped(TitleLines(data, request, segment), width), Wrapped(withMap, width)});
   return titles;
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "parabola/parabola_data.h"
-#include "print/gore_layout.h"
-#include "print/template_layout.h"
+#include "print/gore_segment.h"
+#include "print/text_metrics.h"
 
 namespace antcalc {
 
@@ -24,9 +24,10 @@ struct TitleBlockLines {
 };
 
 // The title block's lines as they stand, then wrapped narrower and
-// narrower, for a block that fits beside the tip; `layout` gives the
-// segment's count and measures.
-std::vector<TitleBlockLines> TitleWrappings(const ParabolaData& data, const GoreLayout& layout);
+// narrower, for a block that fits beside the tip; `request` gives the
+// segments' count and the centre hole, `segment` their measures.
+std::vector<TitleBlockLines> TitleWrappings(const ParabolaData& data, const GoreRequest& request,
+                                            const GoreSegment& segment);
 
 // The title block's room: its text and, with the page map, a map of
 // rows x columns cells of the pages' aspect (height / width) below it.

@@ -4,12 +4,13 @@
 // and the cairo pieces both templates draw with (drawing units are cm).
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <string>
 
+#include "print/box.h"
 #include "print/cairo_library.h"
-#include "print/template_layout.h"
+#include "print/page_frame.h"
+#include "print/template_tiling.h"
 
 namespace antcalc {
 
@@ -21,10 +22,6 @@ enum class TemplateFormat { Pdf, Svg };
 // A template whose file name ends in .svg (case ignored) is one SVG page, any
 // other a PDF: the name has been checked to end in .svg or .pdf.
 TemplateFormat TemplateFormatOf(const std::string& path);
-
-// Beyond this many pages nobody prints a template: a typing error, most
-// likely, and a file of hundreds of megabytes.
-inline constexpr std::size_t kMostTemplatePages = 100;
 
 // A text with its baseline starting at (x, y); its size in pt.
 void DrawText(cairo_t* cr, double x, double y, double sizePt, const std::string& text);

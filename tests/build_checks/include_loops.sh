@@ -13,7 +13,6 @@ root=${1:?usage: sh include_loops.sh SOURCE_ROOT}
 # units all lie in one group is printed as known and does not fail the
 # check. Temporary: empty it as the loops go.
 TEMPORARILY_KNOWN_LOOPS='
-print/gore_layout print/gore_placement print/gore_title_block
 '
 
 folders=$(sed -n 's/^[ \t]*antcalc_layer([ \t]*\([A-Za-z0-9_]*\).*/\1/p' "$root/CMakeLists.txt" |

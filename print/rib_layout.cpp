@@ -1,23 +1,16 @@
-#include "print/template_layout.h"
+#include "print/rib_layout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "text/number_text.h"
 
 namespace antcalc {
 
 namespace {
-
-// The page around the frame, in cm.
-constexpr double kMargin = 1.2;    // left blank by most printers
-constexpr double kHeader = 0.7;    // the page number and the note to print at 100 %
-constexpr double kBarStrip = 1.0;  // the vertical check bar
-constexpr double kFoot = 1.0;      // the horizontal check bar
-
-// Beyond this many sheets nobody prints a template: not worth looking at.
-constexpr long long kMostTiles = 10000;
 
 // Texts, in pt.
 constexpr double kFigureSize = 7;
@@ -29,54 +22,6 @@ double DepthOf(const ParabolaData& data, double x) {
   return x * x / (4 * data.FocalLengthCm);
 }
 
-}  // namespace
-
-double EmCm(double sizePt) {
-  return sizePt / kPointsPerCm;
-}
-
-// Digits and narrow marks near their advance, every other character as a
-// wide one.
-double TextWidth(const std::string& text, double sizePt) {
-  double em = 0;
-  for (const char byte : text) {
-    const auto c = static_cast<unsigned char>(byte);
-    if ((c & 0xC0) == 0x80) continue;  // a UTF-8 continuation byte
-    if (c == ' ' || c == '.' || c == ',' || c == ':' || c == 'i' || c == 'l' || c == '/' ||
-        c == '(' || c == ')')
-      em += 0.42;
-    else if (c == 'm' || c == 'M' || c == 'W' || c == 'w')
-      em += 1.0;
-    else if (c >= 'A' && c <= 'Z')
-      em += 0.78;
-    else
-      em += 0.65;
-  }
-  return em * EmCm(sizePt);
-}
-
-double LinesHeight(const std::vector<TextLine>& lines) {
-  double height = 0;
-  for (const TextLine& line : lines) height += 1.25 * EmCm(line.sizePt);
-  return height;
-}
-
-double LinesWidth(const std::vector<TextLine>& lines) {
-  double width = 0;
-  for (const TextLine& line : lines) width = std::max(width, TextWidth(line.text, line.sizePt));
-  return width;
-}
-
-void SetLines(const std::vector<TextLine>& lines, double x, double y,
-              std::vector<TemplateText>& texts) {
-  for (const TextLine& line : lines) {
-    texts.push_back({x, y + 0.95 * EmCm(line.sizePt), line.sizePt, line.text});
-    y += 1.25 * EmCm(line.sizePt);
-  }
-}
-
-namespace {
-
 // The rim radius as typed: hundredths at most, no trailing zeros.
 std::string RadiusText(double radius) {
   std::string text = FormatFixed(TruncateToHundredths(radius), 0, 2);
@@ -87,7 +32,7 @@ std::string RadiusText(double radius) {
 
 // The grid and which of its tiles are printed, as the layout is worked out.
 struct Grid {
-  const TemplateLayout& layout;
+  const RibLayout& layout;
   std::vector<char> printed;
 
   double StepX() const { return layout.tileWidth - kTileOverlap; }
@@ -114,7 +59,7 @@ struct Grid {
     for (int r = std::max(0, row - 1); r <= std::min(layout.tiling.rows - 1, row + 1); ++r)
       for (int c = std::max(0, column - 1); c <= std::min(layout.tiling.columns - 1, column + 1);
            ++c) {
-        const Box tile = TileBox(layout, r, c);
+        const Box tile = RibTileBox(layout, r, c);
         if (Printed(r, c) && tile.Holds({x - 0.05, y - 0.05, x + 0.05, y + 0.05})) return true;
       }
     return false;
@@ -223,8 +168,8 @@ Box PlaceFigures(const std::vector<TextLine>& oneLine, double x, double depth, c
 // The title block, and on a PDF of several pages the page map below it,
 // under the curve where it meets nothing else; on a PDF within the first
 // page, clear of what that page shares with its neighbours.
-void PlaceTitleBlock(const ParabolaData& data, TemplateLayout& layout,
-                     const std::vector<Box>& obstacles, bool tiled) {
+void PlaceTitleBlock(const ParabolaData& data, RibLayout& layout, const std::vector<Box>& obstacles,
+                     bool tiled) {
   const bool withMap = tiled && layout.tiling.pages.size() > 1;
   std::vector<TextLine> lines = {
       {"Parabolspiegel-Rippe, Maßstab 1:1", 11},
@@ -243,7 +188,7 @@ void PlaceTitleBlock(const ParabolaData& data, TemplateLayout& layout,
   const double x = 0.5;
   Box bounds{x, layout.extent.top, kHuge, kHuge};
   if (tiled) {
-    const Box first = TileBox(layout, 0, 0);
+    const Box first = RibTileBox(layout, 0, 0);
     bounds.right = first.right - kTileOverlap - 0.1;
     bounds.bottom = first.bottom - kTileOverlap - 0.1;
   }
@@ -289,35 +234,11 @@ void PlaceTitleBlock(const ParabolaData& data, TemplateLayout& layout,
   }
 }
 
-}  // namespace
-
-PageFrame FrameOf(Paper paper) {
-  PageFrame frame{};
-  frame.paperWidth = paper == Paper::A4 ? 21.0 : 21.59;
-  frame.paperHeight = paper == Paper::A4 ? 29.7 : 27.94;
-  frame.left = kMargin + kBarStrip;
-  frame.top = kMargin + kHeader;
-  frame.width = frame.paperWidth - frame.left - kMargin;
-  frame.height = frame.paperHeight - frame.top - kMargin - kFoot;
-  return frame;
-}
-
-PageFrame FrameAround(double width, double height) {
-  const double left = kMargin + kBarStrip, top = kMargin + kHeader;
-  return {left + width + kMargin, top + height + kFoot + kMargin, left, top, width, height};
-}
-
-Box TileBox(const TemplateLayout& layout, int row, int column) {
-  const double left = layout.extent.left + column * (layout.tileWidth - kTileOverlap);
-  const double top = layout.extent.top + row * (layout.tileHeight - kTileOverlap);
-  return {left, top, left + layout.tileWidth, top + layout.tileHeight};
-}
-
-TemplateLayout LayOutTemplate(const ParabolaData& data, std::optional<Paper> paper) {
-  TemplateLayout layout{};
+// The rim's depth, truncated as the table's are (the table's own figure
+// where its last row lies at the rim), the ticks, and what the drawing
+// covers.
+void MeasureRib(const ParabolaData& data, RibLayout& layout) {
   const double radius = data.RadiusCm, focal = data.FocalLengthCm;
-  // The rim's depth, truncated as the table's are; the table's own figure
-  // where its last row lies at the rim.
   const DepthRow& last = data.DepthTable[static_cast<std::size_t>(data.RowCount)];
   const bool lastAtRim = std::fabs(last.AxisDistance - radius) < 1e-6;
   layout.rimDepth = lastAtRim ? last.Depth : TruncateToHundredths(DepthOf(data, radius));
@@ -326,40 +247,46 @@ TemplateLayout LayOutTemplate(const ParabolaData& data, std::optional<Paper> pap
     if (row.AxisDistance < radius - 1e-6) layout.ticks.push_back({row.AxisDistance, row.Depth});
   }
   layout.ticks.push_back({radius, layout.rimDepth});
-
   layout.extent = {-3, -2, radius + 4, std::max(focal, layout.rimDepth) + 2};
+}
+
+// The tiles' size and the grid of them over the extent: pages of `paper`,
+// or for an SVG one page as large as the drawing (the title block may widen
+// it below). False, the tiling marked too large, for a grid too large to go
+// through.
+bool GridOver(RibLayout& layout, std::optional<Paper> paper) {
   TemplateTiling& tiling = layout.tiling;
-  if (paper) {
-    const PageFrame frame = FrameOf(*paper);
-    layout.tileWidth = frame.width;
-    layout.tileHeight = frame.height;
-    // Counted as a real and capped before it becomes an int: a drawing
-    // too large for an int is refused as too large all the same.
-    const auto count = [](double extent, double usable) {
-      const double tiles = std::ceil((extent - kTileOverlap) / (usable - kTileOverlap));
-      return std::max(1, static_cast<int>(std::min(tiles, static_cast<double>(kMostTiles) + 1)));
-    };
-    tiling.columns = count(layout.extent.right - layout.extent.left, frame.width);
-    tiling.rows = count(layout.extent.bottom - layout.extent.top, frame.height);
-    if (static_cast<long long>(tiling.columns) * tiling.rows > kMostTiles) {
-      tiling.tooLarge = true;
-      return layout;
-    }
-  } else {
-    // One page as large as the drawing; the title block may widen it below.
+  if (!paper) {
     layout.tileWidth = layout.extent.right - layout.extent.left;
     layout.tileHeight = kHuge / 4;
     tiling.columns = tiling.rows = 1;
+    return true;
   }
-  Grid grid{layout, std::vector<char>(static_cast<std::size_t>(tiling.columns) *
-                                      static_cast<std::size_t>(tiling.rows))};
-  std::vector<Box> obstacles;
-  // The rim line and the vertex plane, which no figure may cross.
-  const std::vector<Box> keepClear = {{radius - 0.05, 0, radius + 0.05, layout.rimDepth},
-                                      {-1, -0.05, radius + 1, 0.05}};
+  const PageFrame frame = FrameOf(*paper);
+  layout.tileWidth = frame.width;
+  layout.tileHeight = frame.height;
+  // Counted as a real and capped before it becomes an int: a drawing too
+  // large for an int is refused as too large all the same.
+  const auto count = [](double extent, double usable) {
+    const double tiles = std::ceil((extent - kTileOverlap) / (usable - kTileOverlap));
+    return std::max(1, static_cast<int>(std::min(tiles, static_cast<double>(kMostTiles) + 1)));
+  };
+  tiling.columns = count(layout.extent.right - layout.extent.left, frame.width);
+  tiling.rows = count(layout.extent.bottom - layout.extent.top, frame.height);
+  if (static_cast<long long>(tiling.columns) * tiling.rows > kMostTiles) {
+    tiling.tooLarge = true;
+    return false;
+  }
+  return true;
+}
 
-  // Each tick with its figures on the page whose middle holds the tick.
-  for (const TemplateLayout::Tick& tick : layout.ticks) {
+// Each tick with its figures on the page whose middle holds the tick, kept
+// clear of `keepClear`; the figures and the ticks become obstacles to the
+// title block.
+void PlaceTickFigures(const ParabolaData& data, RibLayout& layout, Grid& grid,
+                      const std::vector<Box>& keepClear, std::vector<Box>& obstacles) {
+  const double radius = data.RadiusCm;
+  for (const RibLayout::Tick& tick : layout.ticks) {
     const int row = grid.CoreRow(tick.depth), column = grid.CoreColumn(tick.x);
     grid.Printed(row, column) = 1;
     std::vector<TextLine> lines;
@@ -369,36 +296,37 @@ TemplateLayout LayOutTemplate(const ParabolaData& data, std::optional<Paper> pap
     else
       lines = {{FormatFixed(tick.x, 0, 0) + " cm: " + FormatFixed(tick.depth, 0, 2) + " cm",
                 kFigureSize}};
-    obstacles.push_back(PlaceFigures(lines, tick.x, tick.depth, TileBox(layout, row, column),
+    obstacles.push_back(PlaceFigures(lines, tick.x, tick.depth, RibTileBox(layout, row, column),
                                      keepClear, layout.texts));
     obstacles.push_back({tick.x - 0.05, tick.depth - 0.4, tick.x + 0.05, tick.depth + 0.4});
   }
-  obstacles.insert(obstacles.end(), keepClear.begin(), keepClear.end());
+}
 
-  // The focal point's cross and figure, 0.9 cm high, so that a page wholly
-  // holds them: the page whose middle holds the point, or the one above or
-  // below it.
-  {
-    const std::vector<TextLine> lines = {
-        {"F Brennpunkt, " + FormatFixed(focal, 0, 1) + " cm vom Scheitel", kNoteSize}};
-    const Box box{-0.45, focal - 0.45, 0.55 + LinesWidth(lines), focal + 0.45};
-    const int column = grid.CoreColumn(0);
-    int row = grid.CoreRow(focal);
-    if (!TileBox(layout, row, column).Holds(box) && row > 0 &&
-        TileBox(layout, row - 1, column).Holds(box))
-      --row;
-    else if (!TileBox(layout, row, column).Holds(box) && row + 1 < tiling.rows)
-      ++row;
-    grid.Printed(row, column) = 1;
-    SetLines(lines, 0.55, focal + 0.3 - 0.95 * EmCm(kNoteSize), layout.texts);
-    obstacles.push_back(box);
-  }
+// The focal point's cross and figure, 0.9 cm high, so that a page wholly
+// holds them: the page whose middle holds the point, or the one above or
+// below it.
+void PlaceFocalPoint(const ParabolaData& data, RibLayout& layout, Grid& grid,
+                     std::vector<Box>& obstacles) {
+  const double focal = data.FocalLengthCm;
+  const std::vector<TextLine> lines = {
+      {"F Brennpunkt, " + FormatFixed(focal, 0, 1) + " cm vom Scheitel", kNoteSize}};
+  const Box box{-0.45, focal - 0.45, 0.55 + LinesWidth(lines), focal + 0.45};
+  const int column = grid.CoreColumn(0);
+  int row = grid.CoreRow(focal);
+  if (!RibTileBox(layout, row, column).Holds(box) && row > 0 &&
+      RibTileBox(layout, row - 1, column).Holds(box))
+    --row;
+  else if (!RibTileBox(layout, row, column).Holds(box) && row + 1 < layout.tiling.rows)
+    ++row;
+  grid.Printed(row, column) = 1;
+  SetLines(lines, 0.55, focal + 0.3 - 0.95 * EmCm(kNoteSize), layout.texts);
+  obstacles.push_back(box);
+}
 
-  // The first page holds the vertex and the title block.
-  grid.Printed(0, 0) = 1;
-
-  // The curve, a millimetre at a time along it: a point no printed page shows
-  // yet is shown by the page whose middle holds it.
+// The curve, a millimetre at a time along it: a point no printed page shows
+// yet is shown by the page whose middle holds it.
+void PrintCurvePages(const ParabolaData& data, Grid& grid) {
+  const double radius = data.RadiusCm, focal = data.FocalLengthCm;
   for (double x = 0;;) {
     const double depth = DepthOf(data, x);
     if (!grid.ShownAt(x, depth)) grid.Printed(grid.CoreRow(depth), grid.CoreColumn(x)) = 1;
@@ -406,7 +334,33 @@ TemplateLayout LayOutTemplate(const ParabolaData& data, std::optional<Paper> pap
     const double slope = x / (2 * focal);
     x = std::min(radius, x + 0.1 / std::sqrt(1 + slope * slope));
   }
+}
 
+}  // namespace
+
+Box RibTileBox(const RibLayout& layout, int row, int column) {
+  return TileAt(layout.extent.left, layout.extent.top, layout.tileWidth, layout.tileHeight, row,
+                column);
+}
+
+RibLayout LayOutRibTemplate(const ParabolaData& data, std::optional<Paper> paper) {
+  RibLayout layout{};
+  MeasureRib(data, layout);
+  if (!GridOver(layout, paper)) return layout;
+  TemplateTiling& tiling = layout.tiling;
+  Grid grid{layout, std::vector<char>(static_cast<std::size_t>(tiling.columns) *
+                                      static_cast<std::size_t>(tiling.rows))};
+  // The rim line and the vertex plane, which no figure may cross.
+  const double radius = data.RadiusCm;
+  const std::vector<Box> keepClear = {{radius - 0.05, 0, radius + 0.05, layout.rimDepth},
+                                      {-1, -0.05, radius + 1, 0.05}};
+  std::vector<Box> obstacles;
+  PlaceTickFigures(data, layout, grid, keepClear, obstacles);
+  obstacles.insert(obstacles.end(), keepClear.begin(), keepClear.end());
+  PlaceFocalPoint(data, layout, grid, obstacles);
+  // The first page holds the vertex and the title block.
+  grid.Printed(0, 0) = 1;
+  PrintCurvePages(data, grid);
   JoinPrintedPages(grid);
   for (int row = 0; row < tiling.rows; ++row)
     for (int column = 0; column < tiling.columns; ++column)

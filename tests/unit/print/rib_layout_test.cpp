@@ -4,7 +4,7 @@
 // counts its pages as reals: a drawing far too large for an int of pages is
 // found too large, with no conversion out of range on the way (the sanitizer
 // build checks float-cast-overflow).
-#include "print/template_layout.h"
+#include "print/rib_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +12,14 @@
 #include <utility>
 #include <vector>
 
-#include "print/gore_layout.h"
 #include "unit/parabola/parabola_fixtures.h"
 
 namespace antcalc {
 namespace {
 
-TEST(TemplateLayout, AFocusBeyondAnyPageCountIsTooLarge) {
+TEST(RibLayout, AFocusBeyondAnyPageCountIsTooLarge) {
   for (const double focal : {2147483648.0, 1e300}) {
-    const TemplateLayout layout = LayOutTemplate(test::ComputedDish(0.5, focal, 1.2), Paper::A4);
+    const RibLayout layout = LayOutRibTemplate(test::ComputedDish(0.5, focal, 1.2), Paper::A4);
     EXPECT_TRUE(layout.tiling.tooLarge) << focal;
     EXPECT_TRUE(layout.tiling.pages.empty()) << focal;
   }
@@ -58,18 +57,18 @@ std::size_t JoinedToTheFirst(const TemplateTiling& tiling) {
   return reached.size();
 }
 
-TEST(TemplateLayout, EveryPrintedPageJoinsTheOthersSideToSide) {
+TEST(RibLayout, EveryPrintedPageJoinsTheOthersSideToSide) {
   for (const Dish& dish : kDishes) {
     SCOPED_TRACE(testing::Message() << dish.diameter << " m, f " << dish.focalLength << " m, "
                                     << (dish.paper == Paper::A4 ? "A4" : "letter"));
     const ParabolaData data = test::ComputedDish(dish.diameter, dish.focalLength, dish.frequency);
-    const TemplateLayout layout = LayOutTemplate(data, dish.paper);
+    const RibLayout layout = LayOutRibTemplate(data, dish.paper);
     ASSERT_FALSE(layout.tiling.pages.empty());
     EXPECT_EQ(JoinedToTheFirst(layout.tiling), layout.tiling.pages.size());
     const Box cross{-0.45, data.FocalLengthCm - 0.45, 0.45, data.FocalLengthCm + 0.45};
     bool focusPrinted = false;
     for (const TemplateTiling::Page& page : layout.tiling.pages)
-      focusPrinted = focusPrinted || TileBox(layout, page.row, page.column).Holds(cross);
+      focusPrinted = focusPrinted || RibTileBox(layout, page.row, page.column).Holds(cross);
     EXPECT_TRUE(focusPrinted);
   }
 }
