@@ -19,6 +19,15 @@
 namespace antcalc {
 namespace {
 
+// The member "tuned" alone in its top object, as the command writes it.
+std::string TuningJson(const TuningRequest& request, const TuningResult& result) {
+  JsonWriter json;
+  JsonBeginObject(json, JsonLayout::Lines);
+  WriteTuningJson(json, request, result);
+  JsonEndObject(json);
+  return json.text;
+}
+
 // The half-length (m) of wire `tag` in `deck`.
 double HalfLength(const std::string& deck, int tag) {
   std::istringstream lines(deck);
