@@ -7,17 +7,12 @@
 
 #include "cli/message_text.h"
 #include "parabola/dish_gores.h"
+#include "physics/speed_of_light.h"
 #include "text/number_text.h"
 
 namespace antcalc {
 
-namespace {
-
-double WavelengthCm(const ParabolaData& data) {
-  return 29979.2458 / data.Frequency;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void PrintGoreText(const ParabolaData& data, const GoreRequest& request) {
   const std::vector<GoreRow> rows = GoreRows(data, request.count);
@@ -31,7 +26,7 @@ void PrintGoreText(const ParabolaData& data, const GoreRequest& request) {
         ".\n");
   Print("Der flache Rand steht " + FormatDecimals(10 * GoreEdgeErrorCm(data, request.count), 1) +
         " mm neben der Fläche,\nerlaubt sind λ/16 = " +
-        FormatDecimals(10 * WavelengthCm(data) / 16, 1) + " mm.\n");
+        FormatDecimals(10 * WavelengthCm(data.Frequency) / 16, 1) + " mm.\n");
   if (request.holeDiameterMm > 0) {
     const double radius = request.holeDiameterMm / 20;
     Print("Mittelloch " + FormatShortest(request.holeDiameterMm) +
@@ -59,7 +54,7 @@ void WriteGoreJson(JsonWriter& json, const ParabolaData& data, const GoreRequest
   JsonInteger(json, "recommended_count",
               recommended <= kMostGores ? std::optional<long long>(recommended) : std::nullopt);
   JsonFixed(json, "edge_error_mm", 10 * GoreEdgeErrorCm(data, request.count), 2);
-  JsonFixed(json, "edge_error_max_mm", 10 * WavelengthCm(data) / 16, 2);
+  JsonFixed(json, "edge_error_max_mm", 10 * WavelengthCm(data.Frequency) / 16, 2);
   if (request.holeDiameterMm > 0) {
     const double radius = request.holeDiameterMm / 20;
     JsonShortest(json, "hole_diameter_mm", request.holeDiameterMm);

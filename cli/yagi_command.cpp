@@ -22,6 +22,7 @@
 #include "cli/yagi_simulation.h"
 #include "cli/yagi_tuning_report.h"
 #include "nec/nec_child.h"
+#include "physics/speed_of_light.h"
 #include "print/boom_template.h"
 #include "print/cairo_library.h"
 #include "text/number_text.h"
@@ -167,7 +168,7 @@ int RunYagiCommand(const std::vector<std::string>& args) {
   // A boom thicker than a twentieth of the wavelength is beyond the
   // boom-correction fits.
   // The figure named is rounded down, so that a boom of that size is taken.
-  const double thickestBoomMm = 299792.458 / data.Frequency / 20;
+  const double thickestBoomMm = WavelengthMm(data.Frequency) / 20;
   if (options.boomDiameterMm > thickestBoomMm) {
     PrintErrorLine("Boom dicker als λ/20 (höchstens " +
                        FormatDecimals(std::floor(thickestBoomMm * 10) / 10, 1) +
