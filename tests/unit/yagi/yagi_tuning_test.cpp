@@ -12,6 +12,7 @@
 
 #include "cli/yagi_tuning_report.h"
 #include "nec/nec_child.h"
+#include "physics/speed_of_light.h"
 #include "unit/yagi/yagi_fixtures.h"
 #include "yagi/yagi_compute.h"
 #include "yagi/yagi_cut_list.h"
@@ -19,6 +20,15 @@
 
 namespace antcalc {
 namespace {
+
+// The member "tuned" alone in its top object, as the command writes it.
+std::string TuningJson(const TuningRequest& request, const TuningResult& result) {
+  JsonWriter json;
+  JsonBeginObject(json, JsonLayout::Lines);
+  WriteTuningJson(json, request, result);
+  JsonEndObject(json);
+  return json.text;
+}
 
 // The half-length (m) of wire `tag` in `deck`.
 double HalfLength(const std::string& deck, int tag) {
@@ -55,7 +65,7 @@ NecRunner ModelRunner(const YagiData& design, double resonance = 0.95) {
       double z0 = 0, length = 0, y1r = 0, y1i = 0, y2r = 0;
       std::sscanf(deck.c_str() + tl, "TL %d %d %d %d %lf %lf %lf %lf %lf", &a, &b, &c, &d, &z0,
                   &length, &y1r, &y1i, &y2r);
-      const double t = std::tan(2 * M_PI * length * design.Frequency / 299.792458);
+      const double t = std::tan(2 * M_PI * length * design.Frequency / kSpeedOfLightMMhz);
       const std::complex<double> shunt(0, y2r > 0 ? z0 * t : -z0 / t);
       z = 1.0 / (1.0 / z + 1.0 / shunt);
     }
@@ -247,7 +257,7 @@ TEST(YagiTuning, StopsAtTheFirstFailedRun) {
 TEST(YagiTuning, LiveTunedDeckIsMatchedAndReproducible) {
   if (!Nec2cInstalled()) GTEST_SKIP() << "SKIP: nec2c is not installed";
   const YagiData design = test::Computed(145, 10);
-  const double wavelengthMm = 299792.458 / 145;
+  const double wavelengthMm = WavelengthMm(145);
   const struct {
     double diameterMm;
     MatchKind match;
