@@ -32,8 +32,9 @@ std::optional<NecFailure> NecFolderProblem();
 
 // Runs nec2c on `deck`, for at most `timeoutSeconds` (> 0) seconds. Standard
 // input is /dev/null, its standard output and error go to the folder. The
-// three signals are held while nec2c runs (those the caller ignores stay
-// ignored) and are answered after the clean-up.
+// ending signals (SIGINT, SIGTERM, SIGHUP, SIGQUIT) are held while nec2c
+// runs (those the caller ignores stay ignored) and are answered after the
+// clean-up.
 NecChildRun RunNecChild(const std::string& deck, int timeoutSeconds);
 
 // The same for each deck, in order, with as many nec2c children at once as

@@ -22,13 +22,13 @@ inline constexpr double kCurvesSweepSpan = 0.06;
 inline constexpr int kPatternStepDeg = 2;
 inline constexpr int kPatternPoints = 360 / kPatternStepDeg + 1;
 
-// `deck` with its frequency, pattern and print cards replaced: the geometry
-// and the excitation (every card up to the first FR, RP, XQ or EN, and the
-// EX, LD, GN and NT cards after it) stay, then currents are left unprinted
-// (PT -1), and each frequency of the sweep asks for the two cuts: E-plane
-// theta 90, phi 0..360; H-plane phi 0, theta 90 down to -270 (the angle
-// from +x towards +z). The worst lobe of the rear half, for the
-// front-to-rear ratio, is looked for in both at every frequency.
+// `deck` with its frequency, pattern and print cards replaced: every FR,
+// RP, XQ, EN and PT card is dropped wherever it stands, every other card
+// (the geometry, the excitation, loads) stays in its place, then currents
+// are left unprinted (PT -1), and each frequency of the sweep asks for the
+// two cuts: E-plane theta 90, phi 0..360; H-plane phi 0, theta 90 down to
+// -270 (the angle from +x towards +z). The worst lobe of the rear half,
+// for the front-to-rear ratio, is looked for in both at every frequency.
 std::string YagiCurvesDeck(const std::string& deck, double centreMhz);
 
 // The same geometry with the two cuts at `centreMhz` alone.
