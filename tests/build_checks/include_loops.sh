@@ -8,13 +8,6 @@
 # Usage: sh include_loops.sh SOURCE_ROOT
 root=${1:?usage: sh include_loops.sh SOURCE_ROOT}
 
-# Loops that are being taken apart while app/ is split up, each line the
-# units of one group of loops, in app/ and where they move to. A loop whose
-# units all lie in one group is printed as known and does not fail the
-# check. Temporary: empty it as the loops go.
-TEMPORARILY_KNOWN_LOOPS='
-'
-
 folders=$(sed -n 's/^[ \t]*antcalc_layer([ \t]*\([A-Za-z0-9_]*\).*/\1/p' "$root/CMakeLists.txt" |
   tr '\n' ' ' | sed 's/ $//')
 [ -n "$folders" ] || { echo "no antcalc_layer folders in $root/CMakeLists.txt"; exit 2; }
@@ -24,7 +17,7 @@ done
 
 # shellcheck disable=SC2086  # the folders are words
 (cd "$root" && find $folders -type f \( -name '*.h' -o -name '*.cpp' \) | LC_ALL=C sort) |
-  ROOT=$root KNOWN=$TEMPORARILY_KNOWN_LOOPS FOLDERS=$folders LC_ALL=C awk '
+  ROOT=$root FOLDERS=$folders LC_ALL=C awk '
 function base(file) { sub(/\.(h|cpp)$/, "", file); return file }
 function folder_of(file) { return sub(/\/[^\/]*$/, "", file) ? file : "" }
 # The file a quoted include names: from the source root, as the layers
@@ -87,12 +80,7 @@ END {
       }
     }
   }
-  n = split(ENVIRON["KNOWN"], lines, "\n")
-  for (i = 1; i <= n; i++) {
-    m = split(lines[i], members, " ")
-    for (j = 1; j <= m; j++) group[members[j]] = i
-  }
-  found = 0; failed = 0
+  found = 0
   # Each unit edge that a way back closes into a loop, that way the shortest.
   for (u = 1; u <= unit_count; u++) {
     from = units[u]
@@ -122,29 +110,11 @@ END {
       for (k = 2; k <= size + 1; k++) name = name " -> " told[k]
       if (name in printed) continue
       printed[name] = 1
-      is_known = (told[1] in group)
-      for (k = 2; k <= size; k++)
-        if (!(told[k] in group) || group[told[k]] != group[told[1]]) is_known = 0
-      if (is_known) {
-        print "known loop, to be taken apart: " name
-        known_found[group[told[1]]] = 1
-      } else {
-        print "include loop: " name
-        failed = 1
-      }
+      print "include loop: " name
       for (k = 1; k <= size; k++) print "  " edge[told[k], told[k + 1]]
       found++
     }
   }
-  # A group whose units are here but loop no more is taken off the list.
-  for (i = 1; i <= n; i++) {
-    m = split(lines[i], members, " ")
-    for (j = 1; j <= m; j++)
-      if ((members[j] in unit_seen) && !(i in known_found)) {
-        print "listed as a known loop but no longer one (take it off the list): " lines[i]
-        break
-      }
-  }
   if (!found) print "no include loop between units in: " ENVIRON["FOLDERS"]
-  exit failed
+  exit found > 0
 }'

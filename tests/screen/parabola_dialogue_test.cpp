@@ -51,7 +51,7 @@ TEST(ParabolaDialogue, TheDiagramOpensTheCalculatorBeforeTheFirstPrompt) {
   EXPECT_EQ(test::QuestionOf(run.Last()), "diameter");
 }
 
-struct Refusal {
+struct RefusedEntry {
   std::string_view before;  // values accepted before, each with its Enter
   std::string_view entry;
   int row;     // of the question that refuses it
@@ -60,7 +60,7 @@ struct Refusal {
 };
 
 TEST(ParabolaDialogue, ValuesWithoutAResultAreRefusedAtTheirOwnQuestion) {
-  const Refusal refusals[] = {
+  const RefusedEntry refusals[] = {
       {"", "0", 5, 60, kPositiveHint},
       {"", "-2.5", 5, 60, kPositiveHint},
       {"", "2,5", 5, 60, kRealHint},
@@ -81,7 +81,7 @@ TEST(ParabolaDialogue, ValuesWithoutAResultAreRefusedAtTheirOwnQuestion) {
       {"1e-300\r0.5\r", "1e-300", 7, 41, kRangeHint},  // the beam width beyond the reals
       {"0.5\r0.5\r", "1e-320", 7, 41, kRangeHint},     // the beam width beyond the reals
   };
-  for (const Refusal& refusal : refusals) {
+  for (const RefusedEntry& refusal : refusals) {
     std::string keys = std::string(kOpenCalculator) + std::string(refusal.before) +
                        std::string(refusal.entry) + "\r";
     test::ProgramRun run = RunProgram(keys);
