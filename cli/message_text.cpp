@@ -16,6 +16,10 @@ namespace antcalc {
 
 namespace {
 
+// State of the one process, as its standard output and its locale are:
+// the first error a write to standard output met, kept for the exit status
+// at the end, and the character set the locale named at the start
+// (RememberMessageCharset).
 int stdoutError = 0;
 enum class Charset { Utf8, Latin, Ascii } messageCharset = Charset::Utf8;
 
