@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "unit/comma_locale.h"
-#include "unit/yagi/yagi_fixtures.h"
+#include "unit/fixture_files.h"
 
 namespace antcalc {
 namespace {
