@@ -121,6 +121,7 @@ std::string TunedNecDeck(const YagiData& data, double diameterMm, const FeedLine
             CardNumber(wavelengthM / 100000, 9) + "\n";
   }
   deck += "GE 0\n";
+  if (NecNeedsExtendedKernel(data, diameterMm)) deck += kExtendedKernelCard;
   if (line != nullptr) {
     // TL tag1 seg1 tag2 seg2 Z0 length Y1(re im) Y2(re im); the feed
     // segment as in the EX card.
