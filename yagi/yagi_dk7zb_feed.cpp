@@ -33,8 +33,9 @@ std::complex<double> Dk7zbInputImpedance(const Dk7zbFeed& feed, std::complex<dou
 }
 
 std::string Dk7zbNecDeck(const YagiData& data, double diameterMm, const Dk7zbFeed& feed,
-                         double lowMhz, double stepMhz, int steps) {
-  const std::string tuned = TunedNecDeck(data, diameterMm, nullptr, lowMhz, stepMhz, steps);
+                         double lowMhz, double stepMhz, int steps, int mostSegments) {
+  const std::string tuned =
+      TunedNecDeck(data, diameterMm, nullptr, lowMhz, stepMhz, steps, mostSegments);
   // The radiator's feed segment, where the tuned deck has its source.
   const std::size_t source = tuned.find("\nEX ") + 1;
   const std::size_t sourceEnd = tuned.find('\n', source) + 1;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "yagi/yagi_data.h"
+#include "yagi/yagi_nec.h"
 
 namespace antcalc {
 
@@ -42,11 +43,13 @@ std::complex<double> Dk7zbInputImpedance(const Dk7zbFeed& feed, std::complex<dou
                                          double frequencyMhz);
 
 // The tuned deck of `data` (TunedNecDeck without a match, elements of
-// `diameterMm`, `steps` frequencies from `lowMhz` in steps of `stepMhz`)
+// `diameterMm`, `steps` frequencies from `lowMhz` in steps of `stepMhz`,
+// at most `mostSegments` per element)
 // fed through `feed`: a one-segment dummy wire 100 wavelengths behind the
 // antenna carries the source, and the transformer (TL card, no shunt
 // admittance at either end) joins it to the radiator's feed segment.
 std::string Dk7zbNecDeck(const YagiData& data, double diameterMm, const Dk7zbFeed& feed,
-                         double lowMhz, double stepMhz, int steps);
+                         double lowMhz, double stepMhz, int steps,
+                         int mostSegments = kNecMostSegments);
 
 }  // namespace antcalc

@@ -12,11 +12,6 @@ namespace antcalc {
 
 namespace {
 
-// Segments of an element: as many as kMostSegments, fewer where the
-// elements are thick (see SegmentsOf); always odd, so that the radiator's
-// feed point is the middle of a segment.
-constexpr int kMostSegments = 21;
-
 // The thin-wire rule, below: a segment at least 8 radii long and at most a
 // twentieth of the wavelength. With the extended thin-wire kernel a
 // segment may be as short as 2 radii for the same accuracy.
@@ -34,17 +29,25 @@ int OddAtLeast(double count) {
   return whole % 2 == 0 ? whole + 1 : whole;
 }
 
-// The most segments, up to kMostSegments, that stay `leastRadii` radii long.
-int SegmentsOf(double lengthCm, double radiusM, double leastRadii) {
-  const int fitting = OddAtMost(lengthCm / 100 / (leastRadii * radiusM));
-  return std::max(1, std::min(kMostSegments, fitting));
+// How an element is cut: each segment at least `leastRadii` radii long,
+// at most `mostSegments` of them.
+struct Segmenting {
+  double leastRadii = kLeastSegmentRadii;
+  int mostSegments = kNecMostSegments;
+};
+
+// The most segments, up to the most asked for, that stay long enough;
+// always odd, so that the radiator's feed point is the middle of a segment.
+int SegmentsOf(double lengthCm, double radiusM, Segmenting segmenting) {
+  const int fitting = OddAtMost(lengthCm / 100 / (segmenting.leastRadii * radiusM));
+  return std::max(1, std::min(OddAtMost(segmenting.mostSegments), fitting));
 }
 
 // A wire of `lengthCm` across the boom at `xCm`.
-std::string WireCard(int tag, double xCm, double lengthCm, double radiusM, double leastRadii) {
+std::string WireCard(int tag, double xCm, double lengthCm, double radiusM, Segmenting segmenting) {
   const double x = xCm / 100, half = lengthCm / 200;
   return "GW " + std::to_string(tag) + " " +
-         std::to_string(SegmentsOf(lengthCm, radiusM, leastRadii)) + " " + CardNumber(x) + " " +
+         std::to_string(SegmentsOf(lengthCm, radiusM, segmenting)) + " " + CardNumber(x) + " " +
          CardNumber(-half) + " 0 " + CardNumber(x) + " " + CardNumber(half) + " 0 " +
          CardNumber(radiusM) + "\n";
 }
@@ -65,26 +68,27 @@ double LargestDiameterMm(const YagiData& data, double leastRadii) {
 
 }  // namespace
 
-std::string YagiNecDeck(const YagiData& data, double elementDiameterMm) {
+std::string YagiNecDeck(const YagiData& data, double elementDiameterMm, int mostSegments) {
   const double radius = elementDiameterMm / 2000;
   const bool extended = NecNeedsExtendedKernel(data, elementDiameterMm);
-  const double leastRadii = extended ? kLeastSegmentRadiiExtended : kLeastSegmentRadii;
+  const Segmenting segmenting{extended ? kLeastSegmentRadiiExtended : kLeastSegmentRadii,
+                              mostSegments};
   std::string deck = "CM antcalc: " + std::to_string(data.ElementCount) + "-Element-Yagi, " +
                      CardNumber(data.Frequency) + " MHz, Boom " + CardNumber(data.BoomLength) +
                      " cm\n" + "CM Elementdurchmesser " + CardNumber(elementDiameterMm) +
                      " mm\nCE\n";
-  deck += WireCard(1, 0, data.ReflectorLength, radius, leastRadii);
+  deck += WireCard(1, 0, data.ReflectorLength, radius, segmenting);
   double x = data.ReflectorSpacing;
-  deck += WireCard(2, x, data.RadiatorLength, radius, leastRadii);
+  deck += WireCard(2, x, data.RadiatorLength, radius, segmenting);
   for (int i = 1; i <= data.ElementCount - 2; ++i) {
     x += data.DirectorSpacing[i];
-    deck += WireCard(2 + i, x, data.DirectorLength[i], radius, leastRadii);
+    deck += WireCard(2 + i, x, data.DirectorLength[i], radius, segmenting);
   }
   const double low = data.Frequency * 0.98;
   const double step = data.Frequency * 0.04 / (kNecSweepSteps - 1);
   deck += "GE 0\n";
   if (extended) deck += kExtendedKernelCard;
-  deck += "EX 0 2 " + std::to_string(SegmentsOf(data.RadiatorLength, radius, leastRadii) / 2 + 1) +
+  deck += "EX 0 2 " + std::to_string(SegmentsOf(data.RadiatorLength, radius, segmenting) / 2 + 1) +
           " 0 1 0\n";
   deck += "FR 0 " + std::to_string(kNecSweepSteps) + " 0 0 " + CardNumber(low) + " " +
           CardNumber(step) + "\n";

@@ -19,7 +19,11 @@ namespace antcalc {
 // stay 2 radii long; free space; a sweep of 21 frequencies from
 // -2 % to +2 %; the far field in the forward (phi 0) and backward (phi 180)
 // directions in the plane of the elements.
-std::string YagiNecDeck(const YagiData& data, double elementDiameterMm);
+// At most `mostSegments` (odd) per element where asked, for quicker runs
+// of nec2c: a search may take 11.
+inline constexpr int kNecMostSegments = 21;
+std::string YagiNecDeck(const YagiData& data, double elementDiameterMm,
+                        int mostSegments = kNecMostSegments);
 
 // The number of frequencies in the sweep; the centre is the middle one.
 inline constexpr int kNecSweepSteps = 21;

@@ -102,8 +102,8 @@ FeedLine FeedLineOf(const OpenStub& stub) {
 }
 
 std::string TunedNecDeck(const YagiData& data, double diameterMm, const FeedLine* line,
-                         double lowMhz, double stepMhz, int steps) {
-  const std::string design = YagiNecDeck(data, diameterMm);
+                         double lowMhz, double stepMhz, int steps, int mostSegments) {
+  const std::string design = YagiNecDeck(data, diameterMm, mostSegments);
   // The wires and the feed of the design's deck; its frequencies and
   // pattern requests are replaced.
   const std::size_t geometryEnd = design.find("GE 0\n");

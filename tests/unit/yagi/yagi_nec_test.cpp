@@ -11,6 +11,7 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "nec/nec_child.h"
@@ -133,6 +134,27 @@ TEST(NecThinWireProblem, ThickElementsTakeTheExtendedKernelUpToItsLimit) {
   EXPECT_FALSE(NecNeedsExtendedKernel(test::Computed(432, 15), 6));
   EXPECT_TRUE(NecNeedsExtendedKernel(test::Computed(1296, 12), 3));
   EXPECT_EQ(NecThinWireProblem(test::Computed(1296, 12), 3), std::nullopt);
+}
+
+// A search's quicker decks: at most 11 segments per element, the feed at
+// the radiator's middle, each kernel's rule kept; 21 is the deck written.
+TEST(YagiNecDeck, FewerSegmentsWhereAskedKeepTheRule) {
+  std::setlocale(LC_ALL, "C");
+  for (const auto& [mhz, elements, diameter, leastRadii] :
+       {std::tuple{145.0, 10, 10.0, 8.0}, std::tuple{1296.0, 12, 3.0, 2.0}}) {
+    const YagiData data = test::Computed(mhz, elements);
+    EXPECT_EQ(YagiNecDeck(data, diameter, kNecMostSegments), YagiNecDeck(data, diameter));
+    const std::string deck = YagiNecDeck(data, diameter, 11);
+    ExpectSegmentRule(deck, mhz, leastRadii);
+    EXPECT_EQ(HasExtendedKernel(deck), leastRadii == 2);
+    for (std::size_t at = deck.find("GW "); at != std::string::npos;
+         at = deck.find("\nGW ", at + 1)) {
+      int tag = 0, segments = 0;
+      std::sscanf(deck.c_str() + at + (deck[at] == '\n'), "GW %d %d", &tag, &segments);
+      EXPECT_EQ(segments, 11) << deck;
+    }
+    EXPECT_NE(deck.find("\nEX 0 2 6 0 1 0\n"), std::string::npos) << deck;
+  }
 }
 
 // `deck` with every element cut into `segments` and the feed at the
