@@ -106,6 +106,7 @@ constexpr OptionRow kOptionRows[] = {
            o.elementDiameterText = v.text;
          }},
     {.name = "simulate", .intoYagi = [](YagiOptions& o, const Given&) { o.simulate = true; }},
+    {.name = "g-over-t", .intoYagi = [](YagiOptions& o, const Given&) { o.gOverT = true; }},
     {.name = "nec-timeout",
      .kind = ValueKind::Integer,
      .range = {1, true, kMostNecSeconds},
@@ -414,6 +415,10 @@ bool CheckTogether(const DishOptions& o) {
 bool CheckTogether(const YagiOptions& o) {
   if (o.simulate && (o.csv || o.json)) {
     PrintErrorLine("--simulate schreibt Text, nicht --csv oder --json");
+    return false;
+  }
+  if (o.gOverT && !o.simulate) {
+    PrintErrorLine("--g-over-t gilt nur mit --simulate");
     return false;
   }
   // CSV is one table: with --tune the cut list of the tuned lengths.

@@ -41,6 +41,7 @@ struct YagiOptions : SharedOptions {
   std::optional<double> elementDiameterMm;
   std::string elementDiameterText;  // as typed
   bool simulate = false;
+  bool gOverT = false;                     // --simulate's G/T from the whole pattern
   std::string plot, sweepCsv, patternCsv;  // the NEC-2 curves' files
   bool plotOnTerminal = false;             // --plot - (or --plot last, without a value)
   int necTimeoutSeconds = 60;

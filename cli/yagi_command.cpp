@@ -22,6 +22,7 @@
 #include "cli/yagi_ranges.h"
 #include "cli/yagi_simulation.h"
 #include "cli/yagi_tuning_report.h"
+#include "nec/antenna_temperature.h"
 #include "nec/nec_child.h"
 #include "physics/speed_of_light.h"
 #include "print/boom_template.h"
@@ -111,6 +112,8 @@ struct YagiPlan {
   CutListInput design;  // the cut list's input with the design's lengths
   CutList cutList;      // the design's
   TuningRequest tuning;
+  // The sky's and the ground's temperatures for --g-over-t.
+  std::optional<SkyAndGround> temperatures;
   Paper paper = Paper::A4;
   YagiCurvesFiles curvesFiles;
   // The runs of nec2c, in this order and all before any file is written.
@@ -150,6 +153,14 @@ std::optional<YagiPlan> PlanYagi(const YagiRequest& request) {
     return std::nullopt;
   }
   if (!CheckBoomHoles(options, plan.elementDiameterMm)) return std::nullopt;
+  // VE7BQH's temperatures are known for his bands only.
+  if (options.gOverT) {
+    plan.temperatures = Ve7bqhSkyAndGround(data.Frequency);
+    if (!plan.temperatures) {
+      PrintErrorLine("G/T nur für 50-54, 144-148 und 420-450 MHz: ", "--g-over-t");
+      return std::nullopt;
+    }
+  }
   // The design's lengths; with --tune the tuned ones and their boom
   // corrections, once they are known. The places on the boom stay. With
   // --tune the mount is always known: insulated above the boom unless
@@ -332,7 +343,8 @@ int RunYagiCommand(const std::vector<std::string>& args) {
   // runs; the antenna simulated is the one printed and written.
   if (plan->simulate) {
     PrintTables(*plan, *runs);
-    runs->simulation = SimulateYagi(runs->deck, plan->options.necTimeoutSeconds);
+    runs->simulation =
+        SimulateYagi(runs->deck, plan->options.necTimeoutSeconds, plan->temperatures);
     if (!runs->simulation) return 1;
   }
   const std::optional<YagiDrawings> drawings = DrawYagiFiles(*plan, *runs);

@@ -15,7 +15,8 @@
 
 namespace antcalc {
 
-std::optional<YagiSimulation> SimulateYagi(const std::string& deck, int timeoutSeconds) {
+std::optional<YagiSimulation> SimulateYagi(const std::string& deck, int timeoutSeconds,
+                                           std::optional<SkyAndGround> temperatures) {
   // What is printed already shows while nec2c runs, and is not lost to a
   // signal that ends the program.
   std::fflush(stdout);
@@ -24,7 +25,9 @@ std::optional<YagiSimulation> SimulateYagi(const std::string& deck, int timeoutS
   const std::vector<double> frequencies = DeckFrequencies(deck);
   const double centreMhz = frequencies.empty() ? NAN : frequencies[frequencies.size() / 2];
   const std::string cutsDeck = YagiCutsDeck(deck, centreMhz);
-  const std::vector<NecChildRun> runs = RunNecChildren({deck, cutsDeck}, timeoutSeconds);
+  std::vector<std::string> decks = {deck, cutsDeck};
+  if (temperatures) decks.push_back(YagiFullSphereDeck(deck, centreMhz));
+  const std::vector<NecChildRun> runs = RunNecChildren(decks, timeoutSeconds);
   for (const NecChildRun& run : runs) {
     if (run.signal != 0) EndBySignal(run.signal);
     if (!run.ok) {
@@ -34,9 +37,18 @@ std::optional<YagiSimulation> SimulateYagi(const std::string& deck, int timeoutS
   }
   YagiSimulation simulation{ReadNecSweep(runs[0].output, deck),
                             ReadNecSweep(runs[1].output, cutsDeck)};
-  const NecOutputFault fault = simulation.sweep.fault != NecOutputFault::None
-                                   ? simulation.sweep.fault
-                                   : simulation.cuts.fault;
+  NecOutputFault fault = simulation.sweep.fault != NecOutputFault::None ? simulation.sweep.fault
+                                                                        : simulation.cuts.fault;
+  if (temperatures && fault == NecOutputFault::None) {
+    const NecResults sphere = ReadNecResults(runs[2].output, decks[2]);
+    simulation.temperatures = *temperatures;
+    if (sphere.fault == NecOutputFault::None && sphere.frequencies.size() == 1)
+      simulation.gOverT = GOverTOf(sphere.frequencies[0], kVe7bqhElevationDeg, *temperatures);
+    // A sphere with a direction missing is an output cut short.
+    fault = sphere.fault != NecOutputFault::None ? sphere.fault
+            : simulation.gOverT                  ? NecOutputFault::None
+                                                 : NecOutputFault::Incomplete;
+  }
   // The design's deck sweeps ±2 %, the tuned one ±3 %: as many points as
   // the deck asks for; the cuts give at least one.
   if (fault != NecOutputFault::None || frequencies.empty() ||
@@ -62,6 +74,12 @@ void PrintYagiSimulation(const YagiSimulation& simulation, YagiAntenna antenna,
         FormatDecimals(centre.forwardGainDbi, 2) + " dBi, Vor-Rück-Verhältnis " +
         FormatDecimals(centre.forwardGainDbi - centre.backwardGainDbi, 2) + " dB\n");
   Print(FrontToRearLine(FrontToRearDb(cuts.points.front())));
+  if (const std::optional<GOverT>& g = simulation.gOverT)
+    Print("G/T " + FormatDecimals(g->dbPerK, 2) + " dB/K bei " +
+          FormatDecimals(kVe7bqhElevationDeg, 0) + "° Elevation (T " +
+          FormatDecimals(g->temperatureK, 0) + " K, Himmel " +
+          FormatDecimals(simulation.temperatures.skyK, 0) + " K, Erde " +
+          FormatDecimals(simulation.temperatures.groundK, 0) + " K)\n");
   for (const NecPoint* p : {&points.front(), &centre, &points.back()})
     Print(FormatDecimals(p->frequencyMhz, 3) + " MHz: Z = " + FormatDecimals(p->resistance, 1) +
           (FormatDecimals(p->reactance, 1)[0] == '-' ? " - j" : " + j") +

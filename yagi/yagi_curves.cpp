@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "nec/antenna_temperature.h"
 #include "nec/nec_cards.h"
 #include "text/number_text.h"
 #include "yagi/yagi_nec.h"
@@ -60,6 +61,13 @@ std::string YagiCurvesDeck(const std::string& deck, double centreMhz) {
 
 std::string YagiCutsDeck(const std::string& deck, double centreMhz) {
   return GeometryOf(deck) + "PT -1 0 0 0\n" + CutsAt(centreMhz) + "EN\n";
+}
+
+std::string YagiFullSphereDeck(const std::string& deck, double centreMhz) {
+  const int step = kFullSphereStepDeg;
+  return GeometryOf(deck) + "PT -1 0 0 0\nFR 0 1 0 0 " + CardNumber(centreMhz, 9) + " 0\nRP 0 " +
+         std::to_string(180 / step + 1) + " " + std::to_string(360 / step) + " 1000 0 0 " +
+         std::to_string(step) + " " + std::to_string(step) + "\nEN\n";
 }
 
 namespace {

@@ -34,6 +34,11 @@ std::string YagiCurvesDeck(const std::string& deck, double centreMhz);
 // The same geometry with the two cuts at `centreMhz` alone.
 std::string YagiCutsDeck(const std::string& deck, double centreMhz);
 
+// The same geometry at `centreMhz` with the whole sphere's pattern, theta
+// 0° to 180° and phi 0° to 355° in steps of kFullSphereStepDeg, for the
+// antenna temperature and G/T (nec/antenna_temperature).
+std::string YagiFullSphereDeck(const std::string& deck, double centreMhz);
+
 struct SweepPoint {
   double frequencyMhz = 0, gainDbi = 0, frontToBackDb = 0;
   double resistance = 0, reactance = 0, swr = 0;

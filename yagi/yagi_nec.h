@@ -14,10 +14,16 @@ namespace antcalc {
 // Each element a straight wire across the boom (along y) at its place on it
 // (along x, the reflector at 0, forward towards +x), 21 segments or, for
 // thick elements, as few as keep each segment 8 radii long, the radiator
-// fed at its middle; free space; a sweep of 21 frequencies from
+// fed at its middle; elements too thick for that get the extended
+// thin-wire kernel (an EK card after GE) and as many segments up to 21 as
+// stay 2 radii long; free space; a sweep of 21 frequencies from
 // -2 % to +2 %; the far field in the forward (phi 0) and backward (phi 180)
 // directions in the plane of the elements.
-std::string YagiNecDeck(const YagiData& data, double elementDiameterMm);
+// At most `mostSegments` (odd) per element where asked, for quicker runs
+// of nec2c: a search may take 11.
+inline constexpr int kNecMostSegments = 21;
+std::string YagiNecDeck(const YagiData& data, double elementDiameterMm,
+                        int mostSegments = kNecMostSegments);
 
 // The number of frequencies in the sweep; the centre is the middle one.
 inline constexpr int kNecSweepSteps = 21;
@@ -32,10 +38,21 @@ std::string FrontToRearLine(double frontToRearDb);
 // wavelength.
 double NecLargestElementDiameterMm(const YagiData& data);
 
+// Whether elements of `elementDiameterMm` are beyond the thin-wire rule,
+// so that the deck models them with the extended thin-wire kernel; every
+// deck of the antenna (design, tuned, cuts) then carries the card below
+// after its GE card.
+bool NecNeedsExtendedKernel(const YagiData& data, double elementDiameterMm);
+inline constexpr const char* kExtendedKernelCard = "EK\n";
+
+// The thickest element the extended kernel models well: each segment at
+// least 2 radii and at most a twentieth of the wavelength long.
+double NecLargestExtendedElementDiameterMm(const YagiData& data);
+
 // Nothing where elements of `elementDiameterMm` are thin enough for the
-// deck's segmentation; else the German hint naming the largest diameter
-// allowed ("NEC-2 erlaubt hier höchstens 10.2 mm"), without "antcalc: " and
-// without the value refused.
+// deck's segmentation (with the extended kernel where they need it); else
+// the German hint naming the largest diameter allowed ("NEC-2 erlaubt hier
+// höchstens 40.2 mm"), without "antcalc: " and without the value refused.
 std::optional<std::string> NecThinWireProblem(const YagiData& data, double elementDiameterMm);
 
 // The standing wave ratio on a line of `ohms` (real) impedance.

@@ -102,8 +102,8 @@ FeedLine FeedLineOf(const OpenStub& stub) {
 }
 
 std::string TunedNecDeck(const YagiData& data, double diameterMm, const FeedLine* line,
-                         double lowMhz, double stepMhz, int steps) {
-  const std::string design = YagiNecDeck(data, diameterMm);
+                         double lowMhz, double stepMhz, int steps, int mostSegments) {
+  const std::string design = YagiNecDeck(data, diameterMm, mostSegments);
   // The wires and the feed of the design's deck; its frequencies and
   // pattern requests are replaced.
   const std::size_t geometryEnd = design.find("GE 0\n");
@@ -121,6 +121,7 @@ std::string TunedNecDeck(const YagiData& data, double diameterMm, const FeedLine
             CardNumber(wavelengthM / 100000, 9) + "\n";
   }
   deck += "GE 0\n";
+  if (NecNeedsExtendedKernel(data, diameterMm)) deck += kExtendedKernelCard;
   if (line != nullptr) {
     // TL tag1 seg1 tag2 seg2 Z0 length Y1(re im) Y2(re im); the feed
     // segment as in the EX card.

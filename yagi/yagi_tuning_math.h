@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "yagi/yagi_data.h"
+#include "yagi/yagi_nec.h"
 
 namespace antcalc {
 
@@ -80,9 +81,10 @@ FeedLine FeedLineOf(const OpenStub& stub);
 // the design deck's wires, the matching line (if any) across the feed
 // segment (NEC's TL card to a dummy wire far away, shorted by a large
 // shunt admittance at that end or left open), and `steps` frequencies from
-// `lowMhz` in steps of `stepMhz`.
+// `lowMhz` in steps of `stepMhz`; at most `mostSegments` per element.
 std::string TunedNecDeck(const YagiData& data, double diameterMm, const FeedLine* line,
-                         double lowMhz, double stepMhz, int steps);
+                         double lowMhz, double stepMhz, int steps,
+                         int mostSegments = kNecMostSegments);
 
 // Where an SWR curve (ascending frequencies) first rises through `limit`
 // going down and going up from the point nearest `centreMhz`, by linear

@@ -72,8 +72,10 @@ yagi 145 10 --simulate --json|--simulate schreibt Text
 yagi 145 10 --tune --csv|--tune mit --csv braucht --cut-list: CSV hält nur die Zuschnittliste
 yagi 145 10 --nec-timeout 0|--nec-timeout braucht Sekunden von 1 bis 86400, nicht „0“
 yagi 145 10 --element-diameter=x|--element-diameter braucht Millimeter wie 10.5, nicht „x“
-yagi 145 10 --element-diameter 300|NEC-2 erlaubt hier höchstens 21.1 mm: --element-diameter 300
+yagi 145 10 --element-diameter 300|NEC-2 erlaubt hier höchstens 84.7 mm: --element-diameter 300
 yagi 145 10 --s|mehrdeutige Option „--s“: --svg --simulate
+yagi 145 10 --g-over-t|--g-over-t gilt nur mit --simulate
+yagi 1296 12 --simulate --g-over-t|G/T nur für 50-54, 144-148 und 420-450 MHz: --g-over-t
 yagi 145 10 --element-diameter|--element-diameter braucht einen Wert (antcalc yagi --help)
 dish 1 1 1296 --svg ""|--svg braucht einen Dateinamen, keinen leeren
 dish 1.8 -1 2320|Der Wert muss größer als 0 sein: Brennweite -1

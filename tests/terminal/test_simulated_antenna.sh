@@ -57,4 +57,25 @@ if "--tune" in options:
     assert f"Z = {r} {sign} j{x.lstrip('-')} Ohm, SWR {swr} an 50 Ohm" in report, (report, r, x, swr)
 PY
 done
+
+# With --g-over-t the simulation gains one line, G/T from the whole pattern
+# at 30° elevation over VE7BQH's sky and ground, the gain over the
+# temperature; every other line stays. Thick rods on 23 cm (3 mm, beyond
+# the thin-wire rule) run with the extended kernel in every output.
+"$BIN" yagi 145 6 --simulate >plain 2>err || fail "--simulate: status $?, $(cat err)"
+"$BIN" yagi 145 6 --simulate --g-over-t >gt 2>err || fail "--g-over-t: status $?, $(cat err)"
+[[ $(grep -vF 'G/T ' gt) == "$(cat plain)" ]] || fail "--g-over-t changes other lines: $(diff plain gt)"
+python3 - gt <<'PY' || fail "the G/T line: $(grep -F 'G/T' gt)"
+import math, re, sys
+text = open(sys.argv[1]).read()
+gain = float(re.search(r"bei 145\.000 MHz Gewinn vorwärts (\S+) dBi", text).group(1))
+gt, t = re.search(r"^G/T (\S+) dB/K bei 30° Elevation \(T (\d+) K, Himmel 290 K, Erde 1600 K\)$",
+                  text, re.M).groups()
+assert 290 < int(t) < 945, t
+assert abs(float(gt) - (gain - 10 * math.log10(int(t)))) < 0.01, (gt, gain, t)
+PY
+"$BIN" yagi 1296.2 12 --element-diameter 3 --tune --simulate --nec rods.nec --sweep-csv rods.csv \
+  >rods 2>err || fail "3 mm rods at 1296 MHz: status $?, $(cat err)"
+grep -qxF EK rods.nec || fail "3 mm rods: no EK card in the deck"
+grep -qF "Elemente 3.0 mm:" rods || fail "3 mm rods: no simulation"
 echo "ok"
