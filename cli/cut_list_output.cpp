@@ -21,7 +21,9 @@ std::string Padded(const std::string& text, std::size_t width) {
 void PrintCutListText(const CutList& list, double elementDiameterMm, YagiAntenna antenna) {
   // The boom on a line of its own: the heading then fits 80 columns.
   Print(std::string("\nZuschnittliste, ") +
-        (antenna == YagiAntenna::Tuned ? "mit NEC-2 abgestimmt" : "Entwurf nach den Regeln") +
+        (antenna == YagiAntenna::Tuned       ? "mit NEC-2 abgestimmt"
+         : antenna == YagiAntenna::Optimized ? "mit NEC-2 optimiert"
+                                             : "Entwurf nach den Regeln") +
         ": Rohr " + DiameterText(elementDiameterMm) + " mm,\nBoom " +
         FormatDecimals(list.boomLengthMm, 1) + " mm lang (je " +
         FormatDecimals(list.overhangMm, 1) + " mm Überstand)\n");
@@ -87,7 +89,10 @@ std::string CutListJsonMember(const CutList& list, double elementDiameterMm, Yag
   }
   // Whose lengths these are: the design's, or the tuned ones.
   return json + "\n    ],\n    \"antenna\": \"" +
-         (antenna == YagiAntenna::Tuned ? "tuned" : "design") + "\"\n  }";
+         (antenna == YagiAntenna::Tuned       ? "tuned"
+          : antenna == YagiAntenna::Optimized ? "optimized"
+                                              : "design") +
+         "\"\n  }";
 }
 
 }  // namespace antcalc

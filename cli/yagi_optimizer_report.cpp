@@ -1,0 +1,103 @@
+#include "cli/yagi_optimizer_report.h"
+
+#include <cmath>
+
+#include "cli/message_text.h"
+#include "text/number_text.h"
+
+namespace antcalc {
+
+namespace {
+
+// Padded to `width` columns as the locale shows the text.
+std::string Padded(const std::string& text, std::size_t width) {
+  const std::size_t columns = MessageColumns(text);
+  return columns >= width ? text : text + std::string(width - columns, ' ');
+}
+
+std::string RightAligned(const std::string& text, std::size_t width) {
+  const std::size_t columns = MessageColumns(text);
+  return columns >= width ? text : std::string(width - columns, ' ') + text;
+}
+
+std::string Mm(double mm) {
+  return FormatFixed(mm, 8, 1) + " mm";
+}
+
+std::string Signed(double mm) {
+  return (mm < 0 ? "-" : "+") + FormatDecimals(std::fabs(mm), 1);
+}
+
+const char* MountText(const OptimizerRequest& request) {
+  if (!(request.boomDiameterMm > 0)) return "ohne Boomkorrektur";
+  switch (request.mount) {
+    case BoomMount::ThroughBonded:
+      return "durch den Boom, leitend verbunden";
+    case BoomMount::ThroughInsulated:
+      return "durch den Boom, isoliert";
+    case BoomMount::InsulatedAbove:
+      break;
+  }
+  return "isoliert über dem Boom";
+}
+
+// A row of figures: the label, the design's and the optimised one's.
+std::string Row(const std::string& label, const std::string& design, const std::string& optimized,
+                const std::string& unit) {
+  return Padded(label, 26) + RightAligned(design, 12) + RightAligned(optimized, 12) + " " + unit +
+         "\n";
+}
+
+}  // namespace
+
+std::string OptimizerText(const OptimizerRequest& request, const OptimizerResult& r) {
+  std::string text =
+      "\nMit NEC-2 optimiert: jede Länge und jeder Abstand frei, direkt mit 50 Ohm\n";
+  text += "gespeist, Band " + FormatDecimals(request.bandLowMhz, 3) + " bis " +
+          FormatDecimals(request.bandHighMhz, 3) + " MHz, Rohr " +
+          FormatShortest(request.elementDiameterMm) + " mm, " + MountText(request) + ".\n\n";
+  text += "Element    Regeln  optimiert  Boomkorr.  zuschneiden   Position ab Boomende\n";
+  for (const TunedElement& e : r.elements)
+    text += Padded(e.name, 5) + FormatFixed(e.designMm, 9, 1) + FormatFixed(e.tunedMm, 11, 1) +
+            RightAligned(Signed(e.boomCorrectionMm), 11) + FormatFixed(e.cutMm, 13, 1) +
+            Mm(e.positionMm) + "\n";
+  text += "(Längen und Boomkorrektur in mm)\n";
+  text += "\nBoom " + FormatDecimals(r.optimized.BoomLength * 10, 1) + " mm vom Reflektor zum " +
+          "letzten Direktor = " + FormatDecimals(r.boomWavelengths, 3) + " λ, DL6WU-Kurve " +
+          FormatDecimals(r.curveGainDbi, 2) + " dBi\n\n";
+  const OptimizedFigures& d = r.design;
+  const OptimizedFigures& o = r.result;
+  text += Padded("NEC-2, 21 Segmente", 26) + RightAligned("Regeln", 12) +
+          RightAligned("optimiert", 12) + "\n";
+  const auto both = [&](const std::string& label, double a, double b, int decimals,
+                        const std::string& unit) {
+    text += Row(label, FormatDecimals(a, decimals), FormatDecimals(b, decimals), unit);
+  };
+  both("Gewinn bei F", d.gainDbi, o.gainDbi, 2, "dBi");
+  both("V/R bei F", d.frontToBackDb, o.frontToBackDb, 1, "dB");
+  both("F/R bei F (beide Ebenen)", d.frontToRearDb, o.frontToRearDb, 1, "dB");
+  both("R bei F", d.resistance, o.resistance, 1, "Ohm");
+  both("X bei F", d.reactance, o.reactance, 1, "Ohm");
+  both("SWR bei F (50 Ohm)", d.swr, o.swr, 2, "");
+  both("SWR im Band höchstens", d.worstSwr, o.worstSwr, 2, "");
+  both("V/R im Band mindestens", d.leastFrontToBackDb, o.leastFrontToBackDb, 1, "dB");
+  both("Gewinn im Band von", d.leastGainDbi, o.leastGainDbi, 2, "dBi");
+  both("                  bis", d.mostGainDbi, o.mostGainDbi, 2, "dBi");
+  text += "\nZiele (21 Segmente, " + std::to_string(kBandCheckPoints) + " Punkte im Band):\n";
+  for (const TargetCheck& t : r.targets)
+    text += "  " + Padded(t.label, 50) + RightAligned(t.value, 10) +
+            (t.met ? "  erfüllt" : "  verfehlt um " + t.amount) + "\n";
+  if (!r.limit.target.empty())
+    text += "Begrenzt durch: " + r.limit.target + "\nAbhilfe: " + r.limit.remedy + "\n";
+  else
+    text += "Alle Ziele erfüllt.\n";
+  text += std::to_string(r.evaluations) + " Rechnungen mit nec2c\n";
+  return text;
+}
+
+std::string OptimizerProgressLine(const OptimizerProgress& p) {
+  return "Optimierung: " + std::to_string(p.evaluations) + " Rechnungen, bester Gewinn " +
+         FormatDecimals(p.bestGainDbi, 2) + " dBi, SWR bis " + FormatDecimals(p.worstSwr, 2);
+}
+
+}  // namespace antcalc
