@@ -45,10 +45,12 @@ Aims AimsAt(double progress) {
 }
 
 // The gain at the band's middle (dBi) less the misses of the aims: 15 dB
-// for each unit of SWR over its aim at the worst frequency, half a dB for
-// each dB of F/B or F/R short at the middle, a fifth of one for each dB of
-// F/B short at the worst frequency, 2 dB for each dB of gain spread too
-// many. Not a number where the points are not all there.
+// for each unit of SWR over its aim at the worst frequency, 0.15 dB for
+// each dB of F/B or F/R short at the middle, 0.06 dB for each dB of F/B
+// short at the worst frequency, 2 dB for each dB of gain spread too many.
+// Near the targets' own allowances (0.1 of SWR, 3 dB of F/B, 0.3 dB of
+// gain), the SWR weighted most, since it must hold: on a short boom, where
+// gain and F/B pull apart, the gain is kept near the curve. Not a number where the points are not all there.
 double Merit(const std::vector<NecPoint>& points, const Aims& aims) {
   if (points.size() != static_cast<std::size_t>(kSearchFrequencies)) return NAN;
   double worstSwr = 1, leastFrontToBack = INFINITY, least = INFINITY, most = -INFINITY;
@@ -61,9 +63,9 @@ double Merit(const std::vector<NecPoint>& points, const Aims& aims) {
   const NecPoint& c = points[kSearchCentre];
   const double centreFrontToBack = c.forwardGainDbi - c.backwardGainDbi;
   return c.forwardGainDbi - 15 * std::max(0.0, worstSwr - aims.swr) -
-         0.5 * std::max(0.0, aims.centreFrontToBack - centreFrontToBack) -
-         0.2 * std::max(0.0, aims.bandFrontToBack - leastFrontToBack) -
-         0.5 * std::max(0.0, aims.frontToRear - FrontToRearDb(c)) -
+         0.15 * std::max(0.0, aims.centreFrontToBack - centreFrontToBack) -
+         0.06 * std::max(0.0, aims.bandFrontToBack - leastFrontToBack) -
+         0.15 * std::max(0.0, aims.frontToRear - FrontToRearDb(c)) -
          2 * std::max(0.0, most - least - aims.gainSpread);
 }
 
