@@ -1,5 +1,7 @@
 #include "cli/cut_list_output.h"
 
+#include <optional>
+
 #include "cli/message_text.h"
 #include "text/number_text.h"
 
@@ -59,40 +61,40 @@ void PrintCutListCsv(const CutList& list) {
           FormatDecimals(list.boomLengthMm, 1) + "," + FormatShortest(list.overhangMm) + "\n");
 }
 
-std::string CutListJsonMember(const CutList& list, double elementDiameterMm, YagiAntenna antenna) {
-  std::string json =
-      "  \"cut_list\": {\n    \"boom_length_mm\": " + FormatDecimals(list.boomLengthMm, 1) +
-      ",\n    \"overhang_mm\": " + FormatShortest(list.overhangMm) +
-      ",\n    \"element_diameter_mm\": " + FormatShortest(elementDiameterMm) +
-      ",\n    \"mount\": \"" +
-      (list.mount == ElementMount::ThroughBoom ? "through_boom"
-       : list.mount == ElementMount::AboveBoom ? "above_boom"
-                                               : "unknown") +
-      "\",\n    \"sleeve_wall_mm\": " +
-      (list.mount == ElementMount::ThroughBoom && (list.sleevedRadiator || list.sleevedElements)
-           ? FormatShortest(kSleeveWallMm)
-           : std::string("null")) +
-      ",\n    \"sleeved\": \"" +
-      (list.mount != ElementMount::ThroughBoom ? "none"
-       : list.sleevedElements                  ? "all"
-       : list.sleevedRadiator                  ? "radiator"
-                                               : "none") +
-      "\",\n    \"elements\": [";
-  bool first = true;
+void WriteCutListJson(JsonWriter& json, const CutList& list, double elementDiameterMm,
+                      YagiAntenna antenna) {
+  JsonBeginObject(json, "cut_list", JsonLayout::Lines);
+  JsonFixed(json, "boom_length_mm", list.boomLengthMm, 1);
+  JsonShortest(json, "overhang_mm", list.overhangMm);
+  JsonShortest(json, "element_diameter_mm", elementDiameterMm);
+  JsonString(json, "mount",
+             list.mount == ElementMount::ThroughBoom ? "through_boom"
+             : list.mount == ElementMount::AboveBoom ? "above_boom"
+                                                     : "unknown");
+  const bool sleeved =
+      list.mount == ElementMount::ThroughBoom && (list.sleevedRadiator || list.sleevedElements);
+  JsonShortest(json, "sleeve_wall_mm", sleeved ? std::optional(kSleeveWallMm) : std::nullopt);
+  JsonString(json, "sleeved",
+             list.mount != ElementMount::ThroughBoom ? "none"
+             : list.sleevedElements                  ? "all"
+             : list.sleevedRadiator                  ? "radiator"
+                                                     : "none");
+  JsonBeginArray(json, "elements", JsonLayout::Lines);
   for (const CutElement& e : list.elements) {
-    json += std::string(first ? "" : ",") + "\n      {\"name\": \"" + e.name +
-            "\", \"cut_length_mm\": " + FormatDecimals(e.cutLengthMm, 1) +
-            ", \"position_mm\": " + FormatDecimals(e.positionMm, 1) +
-            ", \"hole_diameter_mm\": " + (e.holeMm > 0 ? FormatDecimals(e.holeMm, 1) : "null") +
-            "}";
-    first = false;
+    JsonBeginObject(json, JsonLayout::OneLine);
+    JsonString(json, "name", e.name);
+    JsonFixed(json, "cut_length_mm", e.cutLengthMm, 1);
+    JsonFixed(json, "position_mm", e.positionMm, 1);
+    JsonFixed(json, "hole_diameter_mm", e.holeMm > 0 ? std::optional(e.holeMm) : std::nullopt, 1);
+    JsonEndObject(json);
   }
+  JsonEndArray(json);
   // Whose lengths these are: the design's, or the tuned ones.
-  return json + "\n    ],\n    \"antenna\": \"" +
-         (antenna == YagiAntenna::Tuned       ? "tuned"
-          : antenna == YagiAntenna::Optimized ? "optimized"
-                                              : "design") +
-         "\"\n  }";
+  JsonString(json, "antenna",
+             antenna == YagiAntenna::Tuned       ? "tuned"
+             : antenna == YagiAntenna::Optimized ? "optimized"
+                                                 : "design");
+  JsonEndObject(json);
 }
 
 }  // namespace antcalc

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "cli/json_writer.h"
 #include "cli/yagi_antenna.h"
 #include "yagi/yagi_cut_list.h"
 
@@ -12,7 +13,8 @@ namespace antcalc {
 // The heading names the antenna whose lengths the list holds.
 void PrintCutListText(const CutList& list, double elementDiameterMm, YagiAntenna antenna);
 void PrintCutListCsv(const CutList& list);
-// `"cut_list": {…}` at the indentation of a member of the top object.
-std::string CutListJsonMember(const CutList& list, double elementDiameterMm, YagiAntenna antenna);
+// The member "cut_list" of the JSON's top object.
+void WriteCutListJson(JsonWriter& json, const CutList& list, double elementDiameterMm,
+                      YagiAntenna antenna);
 
 }  // namespace antcalc

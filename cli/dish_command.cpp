@@ -8,6 +8,7 @@
 #include "cli/dish_feed_output.h"
 #include "cli/dish_ranges.h"
 #include "cli/gore_output.h"
+#include "cli/json_writer.h"
 #include "cli/message_text.h"
 #include "cli/output_file.h"
 #include "cli/preflight_checks.h"
@@ -58,19 +59,26 @@ void PrintCsv(const ParabolaData& data, const DishFeed& feed) {
 
 void PrintJson(const ParabolaData& data, const FeedRequest& request, const DishFeed& feed,
                const FocusOnTemplate& onTemplate, const std::optional<GoreRequest>& gores) {
-  Print("{\n  \"diameter_m\": " + FormatShortest(data.Diameter) +
-        ",\n  \"focal_length_m\": " + FormatShortest(data.FocalLength) +
-        ",\n  \"frequency_mhz\": " + FormatShortest(data.Frequency) +
-        ",\n  \"f_over_d\": " + FormatDecimals(data.FocalLength / data.Diameter, 3) +
-        ",\n  \"gain_db\": " + FormatDecimals(data.Gain, 1) +
-        ",\n  \"beam_width_deg\": " + FormatDecimals(data.BeamWidth, 1) + ",\n  \"depths\": [");
-  for (int i = 0; i <= data.RowCount; ++i)
-    Print(std::string(i ? "," : "") +
-          "\n    {\"axis_distance_cm\": " + FormatDecimals(data.DepthTable[i].AxisDistance, 0) +
-          ", \"depth_cm\": " + FormatDecimals(data.DepthTable[i].Depth, 2) + "}");
-  Print("\n  ]" + FeedJsonMembers(request, feed, onTemplate));
-  if (gores) PrintGoreJson(data, *gores);
-  Print("\n}\n");
+  JsonWriter json;
+  JsonBeginObject(json, JsonLayout::Lines);
+  JsonShortest(json, "diameter_m", data.Diameter);
+  JsonShortest(json, "focal_length_m", data.FocalLength);
+  JsonShortest(json, "frequency_mhz", data.Frequency);
+  JsonFixed(json, "f_over_d", data.FocalLength / data.Diameter, 3);
+  JsonFixed(json, "gain_db", data.Gain, 1);
+  JsonFixed(json, "beam_width_deg", data.BeamWidth, 1);
+  JsonBeginArray(json, "depths", JsonLayout::Lines);
+  for (int i = 0; i <= data.RowCount; ++i) {
+    JsonBeginObject(json, JsonLayout::OneLine);
+    JsonFixed(json, "axis_distance_cm", data.DepthTable[i].AxisDistance, 0);
+    JsonFixed(json, "depth_cm", data.DepthTable[i].Depth, 2);
+    JsonEndObject(json);
+  }
+  JsonEndArray(json);
+  WriteFeedJson(json, request, feed, onTemplate);
+  if (gores) WriteGoreJson(json, data, *gores);
+  JsonEndObject(json);
+  Print(json.text);
 }
 
 // What one run of antcalc dish does, decided before any of it: the dish

@@ -43,19 +43,6 @@ std::string Number(std::optional<double> value, int decimals) {
   return value ? FormatDecimals(*value, decimals) : std::string();
 }
 
-std::string JsonNumber(std::optional<double> value, int decimals) {
-  return value ? FormatDecimals(*value, decimals) : std::string("null");
-}
-
-using Members = std::vector<std::pair<std::string, std::string>>;
-
-std::string JsonObject(const std::string& name, const Members& members) {
-  std::string text = ",\n  \"" + name + "\": {";
-  for (std::size_t i = 0; i < members.size(); ++i)
-    text += std::string(i ? "," : "") + "\n    \"" + members[i].first + "\": " + members[i].second;
-  return text + "\n  }";
-}
-
 }  // namespace
 
 std::optional<int> FocusPage(const RibLayout& layout, double focalLengthCm) {
@@ -170,49 +157,50 @@ std::string FeedCsvFields(const DishFeed& feed) {
   return text;
 }
 
-std::string FeedJsonMembers(const FeedRequest& request, const DishFeed& feed,
-                            const FocusOnTemplate& onTemplate) {
-  Members members = {
-      {"edge_angle_deg", FormatDecimals(feed.edgeAngleDeg, kAngleDecimals)},
-      {"feed_beam_width_deg", FormatDecimals(feed.feedBeamWidthDeg, kAngleDecimals)},
-      {"feed_exponent", FormatShortest(feed.exponent)},
-      {"feed_exponent_is_best", feed.exponentIsBest ? "true" : "false"},
-      {"edge_taper_db", JsonNumber(feed.edgeTaperDb, kDbDecimals)},
-      {"feed_taper_db", JsonNumber(feed.feedTaperDb, kDbDecimals)},
-      {"space_loss_db", FormatDecimals(feed.spaceLossDb, kDbDecimals)},
-      {"spillover_efficiency", FormatDecimals(feed.spilloverEfficiency, kEfficiencyDecimals)},
-      {"illumination_efficiency", FormatDecimals(feed.illuminationEfficiency, kEfficiencyDecimals)},
-      {"aperture_efficiency", FormatDecimals(feed.apertureEfficiency, kEfficiencyDecimals)},
-  };
+void WriteFeedJson(JsonWriter& json, const FeedRequest& request, const DishFeed& feed,
+                   const FocusOnTemplate& onTemplate) {
+  JsonBeginObject(json, "feed", JsonLayout::Lines);
+  JsonFixed(json, "edge_angle_deg", feed.edgeAngleDeg, kAngleDecimals);
+  JsonFixed(json, "feed_beam_width_deg", feed.feedBeamWidthDeg, kAngleDecimals);
+  JsonShortest(json, "feed_exponent", feed.exponent);
+  JsonBool(json, "feed_exponent_is_best", feed.exponentIsBest);
+  JsonFixed(json, "edge_taper_db", feed.edgeTaperDb, kDbDecimals);
+  JsonFixed(json, "feed_taper_db", feed.feedTaperDb, kDbDecimals);
+  JsonFixed(json, "space_loss_db", feed.spaceLossDb, kDbDecimals);
+  JsonFixed(json, "spillover_efficiency", feed.spilloverEfficiency, kEfficiencyDecimals);
+  JsonFixed(json, "illumination_efficiency", feed.illuminationEfficiency, kEfficiencyDecimals);
+  JsonFixed(json, "aperture_efficiency", feed.apertureEfficiency, kEfficiencyDecimals);
   // The feed's diameter and the surface's error as given, beside their cost.
   if (feed.blockageLossDb) {
-    members.push_back({"feed_diameter_mm", FormatShortest(*request.feedDiameterMm)});
-    members.push_back({"blockage_loss_db", FormatDecimals(*feed.blockageLossDb, kDbDecimals)});
+    JsonShortest(json, "feed_diameter_mm", *request.feedDiameterMm);
+    JsonFixed(json, "blockage_loss_db", *feed.blockageLossDb, kDbDecimals);
   }
   if (feed.ruzeLossDb) {
-    members.push_back({"surface_rms_mm", FormatShortest(*request.surfaceRmsMm)});
-    members.push_back({"ruze_loss_db", FormatDecimals(*feed.ruzeLossDb, kDbDecimals)});
+    JsonShortest(json, "surface_rms_mm", *request.surfaceRmsMm);
+    JsonFixed(json, "ruze_loss_db", *feed.ruzeLossDb, kDbDecimals);
   }
-  members.push_back({"gain_dbi", FormatDecimals(feed.gainDbi, kDbDecimals)});
-  members.push_back({"best_feed_exponent", FormatShortest(feed.bestExponent)});
-  members.push_back({"best_edge_taper_db", JsonNumber(feed.bestEdgeTaperDb, kDbDecimals)});
-  members.push_back({"best_aperture_efficiency",
-                     FormatDecimals(feed.bestApertureEfficiency, kEfficiencyDecimals)});
-  Members focus = {{"above_rim_cm", FormatDecimals(feed.focusAboveRimCm, kCmDecimals)},
-                   {"rim_to_focus_cm", FormatDecimals(feed.rimToFocusCm, kCmDecimals)},
-                   {"rim_depth_cm", FormatDecimals(feed.rimDepthCm, kCmDecimals)}};
+  JsonFixed(json, "gain_dbi", feed.gainDbi, kDbDecimals);
+  JsonShortest(json, "best_feed_exponent", feed.bestExponent);
+  JsonFixed(json, "best_edge_taper_db", feed.bestEdgeTaperDb, kDbDecimals);
+  JsonFixed(json, "best_aperture_efficiency", feed.bestApertureEfficiency, kEfficiencyDecimals);
+  JsonEndObject(json);
+
+  JsonBeginObject(json, "surface", JsonLayout::Lines);
+  JsonFixed(json, "wavelength_mm", feed.wavelengthMm, kMmDecimals);
+  JsonFixed(json, "rms_mm_for_0_5_db", feed.rmsMmFor05Db, kMmDecimals);
+  JsonFixed(json, "rms_mm_for_1_db", feed.rmsMmFor1Db, kMmDecimals);
+  JsonFixed(json, "rms_mm_lambda_16", feed.rmsMmLambda16, kMmDecimals);
+  JsonFixed(json, "lambda_16_loss_db", feed.lambda16LossDb, kDbDecimals);
+  JsonFixed(json, "mesh_opening_max_mm", feed.meshOpeningMaxMm, kMmDecimals);
+  JsonEndObject(json);
+
+  JsonBeginObject(json, "focus", JsonLayout::Lines);
+  JsonFixed(json, "above_rim_cm", feed.focusAboveRimCm, kCmDecimals);
+  JsonFixed(json, "rim_to_focus_cm", feed.rimToFocusCm, kCmDecimals);
+  JsonFixed(json, "rim_depth_cm", feed.rimDepthCm, kCmDecimals);
   // A tiled template's page that shows F; null on a template of one page.
-  if (onTemplate.drawn)
-    focus.push_back({"template_page", onTemplate.page ? std::to_string(*onTemplate.page) : "null"});
-  return JsonObject("feed", members) +
-         JsonObject("surface",
-                    {{"wavelength_mm", FormatDecimals(feed.wavelengthMm, kMmDecimals)},
-                     {"rms_mm_for_0_5_db", FormatDecimals(feed.rmsMmFor05Db, kMmDecimals)},
-                     {"rms_mm_for_1_db", FormatDecimals(feed.rmsMmFor1Db, kMmDecimals)},
-                     {"rms_mm_lambda_16", FormatDecimals(feed.rmsMmLambda16, kMmDecimals)},
-                     {"lambda_16_loss_db", FormatDecimals(feed.lambda16LossDb, kDbDecimals)},
-                     {"mesh_opening_max_mm", FormatDecimals(feed.meshOpeningMaxMm, kMmDecimals)}}) +
-         JsonObject("focus", focus);
+  if (onTemplate.drawn) JsonInteger(json, "template_page", onTemplate.page);
+  JsonEndObject(json);
 }
 
 }  // namespace antcalc

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/json_writer.h"
 #include "parabola/dish_feed.h"
 #include "parabola/parabola_data.h"
 #include "print/rib_layout.h"
@@ -32,11 +33,10 @@ void PrintFeedText(const ParabolaData& data, const FeedRequest& request, const D
 std::string FeedCsvHeader(const DishFeed& feed);
 std::string FeedCsvFields(const DishFeed& feed);
 
-// The three objects as members of the JSON's top object, each preceded by
-// ",\n": they go after the last existing member, before the closing brace.
-// Every figure of the text is among them, the feed's diameter and the
-// surface's error where given, F's page where a template is drawn.
-std::string FeedJsonMembers(const FeedRequest& request, const DishFeed& feed,
-                            const FocusOnTemplate& onTemplate);
+// The objects "feed", "surface" and "focus" as members of the JSON's top
+// object. Every figure of the text is among them, the feed's diameter and
+// the surface's error where given, F's page where a template is drawn.
+void WriteFeedJson(JsonWriter& json, const FeedRequest& request, const DishFeed& feed,
+                   const FocusOnTemplate& onTemplate);
 
 }  // namespace antcalc

@@ -3,15 +3,12 @@
 #include <cmath>
 
 #include "cli/message_text.h"
+#include "physics/speed_of_light.h"
 #include "text/number_text.h"
 
 namespace antcalc {
 
 namespace {
-
-double WavelengthMm(double frequency) {
-  return 299792.458 / frequency;
-}
 
 // A bound as a short figure: up to three decimals, trailing zeros dropped.
 std::string Short(double value) {
@@ -36,7 +33,7 @@ bool CheckDishRanges(double diameter, double focal, double frequency,
                    typed[1]);
     return false;
   }
-  const double lowest = kLeastDishWavelengths * 299.792458 / diameter;
+  const double lowest = kLeastDishWavelengths * kSpeedOfLightMMhz / diameter;
   if (!(frequency >= lowest)) {
     PrintErrorLine("unter " + Short(kLeastDishWavelengths) + " λ bündelt kein Spiegel (ab " +
                        FormatDecimals(std::ceil(lowest * 10) / 10, 1) + " MHz): Frequenz ",

@@ -1,28 +1,18 @@
 #include "cli/gore_output.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/message_text.h"
 #include "parabola/dish_gores.h"
+#include "physics/speed_of_light.h"
 #include "text/number_text.h"
 
 namespace antcalc {
 
-namespace {
-
-double WavelengthCm(const ParabolaData& data) {
-  return 29979.2458 / data.Frequency;
-}
-
-// null where more than the most allowed would be needed.
-std::string RecommendedCountJson(const ParabolaData& data) {
-  const int recommended = RecommendedGoreCount(data);
-  return recommended <= kMostGores ? std::to_string(recommended) : "null";
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void PrintGoreText(const ParabolaData& data, const GoreRequest& request) {
   const std::vector<GoreRow> rows = GoreRows(data, request.count);
@@ -36,7 +26,7 @@ void PrintGoreText(const ParabolaData& data, const GoreRequest& request) {
         ".\n");
   Print("Der flache Rand steht " + FormatDecimals(10 * GoreEdgeErrorCm(data, request.count), 1) +
         " mm neben der Fläche,\nerlaubt sind λ/16 = " +
-        FormatDecimals(10 * WavelengthCm(data) / 16, 1) + " mm.\n");
+        FormatDecimals(10 * WavelengthCm(data.Frequency) / 16, 1) + " mm.\n");
   if (request.holeDiameterMm > 0) {
     const double radius = request.holeDiameterMm / 20;
     Print("Mittelloch " + FormatShortest(request.holeDiameterMm) +
@@ -55,26 +45,33 @@ void PrintGoreText(const ParabolaData& data, const GoreRequest& request) {
   }
 }
 
-void PrintGoreJson(const ParabolaData& data, const GoreRequest& request) {
+void WriteGoreJson(JsonWriter& json, const ParabolaData& data, const GoreRequest& request) {
   const std::vector<GoreRow> rows = GoreRows(data, request.count);
-  Print(
-      ",\n  \"gores\": {\n    \"count\": " + std::to_string(request.count) +
-      ",\n    \"recommended_count\": " + RecommendedCountJson(data) +
-      ",\n    \"edge_error_mm\": " + FormatDecimals(10 * GoreEdgeErrorCm(data, request.count), 2) +
-      ",\n    \"edge_error_max_mm\": " + FormatDecimals(10 * WavelengthCm(data) / 16, 2));
+  JsonBeginObject(json, "gores", JsonLayout::Lines);
+  JsonInteger(json, "count", request.count);
+  // null where more than the most allowed would be needed.
+  const int recommended = RecommendedGoreCount(data);
+  JsonInteger(json, "recommended_count",
+              recommended <= kMostGores ? std::optional<long long>(recommended) : std::nullopt);
+  JsonFixed(json, "edge_error_mm", 10 * GoreEdgeErrorCm(data, request.count), 2);
+  JsonFixed(json, "edge_error_max_mm", 10 * WavelengthCm(data.Frequency) / 16, 2);
   if (request.holeDiameterMm > 0) {
     const double radius = request.holeDiameterMm / 20;
-    Print(",\n    \"hole_diameter_mm\": " + FormatShortest(request.holeDiameterMm) +
-          ",\n    \"hole_arc_cm\": " + FormatDecimals(ArcLengthAt(radius, data.FocalLengthCm), 2) +
-          ",\n    \"hole_half_width_cm\": " + FormatDecimals(M_PI * radius / request.count, 2) +
-          ",\n    \"hole_width_cm\": " + FormatDecimals(2 * M_PI * radius / request.count, 2));
+    JsonShortest(json, "hole_diameter_mm", request.holeDiameterMm);
+    JsonFixed(json, "hole_arc_cm", ArcLengthAt(radius, data.FocalLengthCm), 2);
+    JsonFixed(json, "hole_half_width_cm", M_PI * radius / request.count, 2);
+    JsonFixed(json, "hole_width_cm", 2 * M_PI * radius / request.count, 2);
   }
-  Print(",\n    \"rows\": [");
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    Print(std::string(i ? "," : "") + "\n      {\"arc_cm\": " + FormatDecimals(rows[i].arcCm, 2) +
-          ", \"half_width_cm\": " + FormatDecimals(rows[i].halfWidthCm, 2) +
-          ", \"width_cm\": " + FormatDecimals(2 * rows[i].halfWidthCm, 2) + "}");
-  Print("\n    ]\n  }");
+  JsonBeginArray(json, "rows", JsonLayout::Lines);
+  for (const GoreRow& row : rows) {
+    JsonBeginObject(json, JsonLayout::OneLine);
+    JsonFixed(json, "arc_cm", row.arcCm, 2);
+    JsonFixed(json, "half_width_cm", row.halfWidthCm, 2);
+    JsonFixed(json, "width_cm", 2 * row.halfWidthCm, 2);
+    JsonEndObject(json);
+  }
+  JsonEndArray(json);
+  JsonEndObject(json);
 }
 
 }  // namespace antcalc

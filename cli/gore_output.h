@@ -3,6 +3,7 @@
 // segments: its one table is the depths'.
 #pragma once
 
+#include "cli/json_writer.h"
 #include "parabola/parabola_data.h"
 #include "print/gore_segment.h"
 
@@ -12,7 +13,7 @@ namespace antcalc {
 // error, the centre hole, and the rows two to a line.
 void PrintGoreText(const ParabolaData& data, const GoreRequest& request);
 
-// `,\n  "gores": {...}`, to follow the JSON's last key.
-void PrintGoreJson(const ParabolaData& data, const GoreRequest& request);
+// The member "gores" of the JSON's top object.
+void WriteGoreJson(JsonWriter& json, const ParabolaData& data, const GoreRequest& request);
 
 }  // namespace antcalc

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/message_text.h"
+#include "system/write_all.h"
 
 namespace antcalc {
 
@@ -87,18 +88,6 @@ int OpenSpecialFile(const std::string& path) {
     return -1;
   }
   return fd;
-}
-
-// Writes all of `bytes` to `fd`; 0, or the errno of the write that failed.
-int WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return errno;
-    if (written == 0) return EIO;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return 0;
 }
 
 bool WriteIntoSpecialFile(const std::string& path, std::string_view bytes) {

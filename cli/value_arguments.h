@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "console/line_input.h"
+#include "text/refusal.h"
 
 namespace antcalc {
 

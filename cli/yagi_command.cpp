@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "cli/command_options.h"
 #include "cli/cut_list_output.h"
 #include "cli/diagram_files.h"
+#include "cli/json_writer.h"
 #include "cli/message_text.h"
 #include "cli/nec_failure_message.h"
 #include "cli/output_file.h"
@@ -22,6 +24,7 @@
 #include "cli/yagi_simulation.h"
 #include "cli/yagi_tuning_report.h"
 #include "nec/nec_child.h"
+#include "physics/speed_of_light.h"
 #include "print/boom_template.h"
 #include "text/number_text.h"
 #include "yagi/yagi_checks.h"
@@ -78,20 +81,26 @@ void PrintCsv(const YagiData& data) {
           "," + FormatDecimals(e.spacing, 1) + "," + FormatDecimals(e.position, 1) + "\n");
 }
 
-// `extraMember`, where given, is a further member of the top object.
-void PrintJson(const YagiData& data, const std::string& extraMember) {
-  Print("{\n  \"frequency_mhz\": " + FormatShortest(data.Frequency) +
-        ",\n  \"elements\": " + std::to_string(data.ElementCount) +
-        ",\n  \"boom_length_cm\": " + FormatDecimals(data.BoomLength, 1) + ",\n  \"table\": [");
-  bool first = true;
+// `moreMembers` writes the top object's members after the table.
+void PrintJson(const YagiData& data, const std::function<void(JsonWriter&)>& moreMembers) {
+  JsonWriter json;
+  JsonBeginObject(json, JsonLayout::Lines);
+  JsonShortest(json, "frequency_mhz", data.Frequency);
+  JsonInteger(json, "elements", data.ElementCount);
+  JsonFixed(json, "boom_length_cm", data.BoomLength, 1);
+  JsonBeginArray(json, "table", JsonLayout::Lines);
   for (const Element& e : Elements(data)) {
-    Print(std::string(first ? "" : ",") + "\n    {\"element\": \"" + e.name +
-          "\", \"length_cm\": " + FormatDecimals(e.length, 1) +
-          ", \"spacing_cm\": " + FormatDecimals(e.spacing, 1) +
-          ", \"position_cm\": " + FormatDecimals(e.position, 1) + "}");
-    first = false;
+    JsonBeginObject(json, JsonLayout::OneLine);
+    JsonString(json, "element", e.name);
+    JsonFixed(json, "length_cm", e.length, 1);
+    JsonFixed(json, "spacing_cm", e.spacing, 1);
+    JsonFixed(json, "position_cm", e.position, 1);
+    JsonEndObject(json);
   }
-  Print("\n  ]" + (extraMember.empty() ? "" : ",\n" + extraMember) + "\n}\n");
+  JsonEndArray(json);
+  moreMembers(json);
+  JsonEndObject(json);
+  Print(json.text);
 }
 
 // What one run of antcalc yagi does, decided before any of it: the antenna,
@@ -232,7 +241,7 @@ std::optional<int> CheckBeforeRunning(const YagiPlan& plan) {
   // A boom thicker than a twentieth of the wavelength is beyond the
   // boom-correction fits.
   // The figure named is rounded down, so that a boom of that size is taken.
-  const double thickestBoomMm = 299792.458 / plan.data.Frequency / 20;
+  const double thickestBoomMm = WavelengthMm(plan.data.Frequency) / 20;
   if (options.boomDiameterMm && *options.boomDiameterMm > thickestBoomMm) {
     PrintErrorLine("Boom dicker als λ/20 (höchstens " +
                        FormatDecimals(std::floor(thickestBoomMm * 10) / 10, 1) +
@@ -330,11 +339,11 @@ std::optional<YagiRuns> TuneAndTrace(const YagiPlan& plan) {
 void PrintTables(const YagiPlan& plan, const YagiRuns& runs) {
   const YagiOptions& options = plan.options;
   if (options.json) {
-    std::string members = options.tune ? TuningJson(plan.tuning, runs.tuned) : "";
-    if (options.cutList)
-      members += (members.empty() ? "" : ",\n") +
-                 CutListJsonMember(runs.cutList, plan.elementDiameterMm, plan.antenna);
-    PrintJson(plan.data, members);
+    PrintJson(plan.data, [&](JsonWriter& json) {
+      if (options.tune) WriteTuningJson(json, plan.tuning, runs.tuned);
+      if (options.cutList)
+        WriteCutListJson(json, runs.cutList, plan.elementDiameterMm, plan.antenna);
+    });
   } else if (options.csv) {
     // One table per CSV: the cut list's in place of the design's.
     if (options.cutList)

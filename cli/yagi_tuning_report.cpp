@@ -1,6 +1,8 @@
 #include "cli/yagi_tuning_report.h"
 
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "text/number_text.h"
 #include "yagi/yagi_nec.h"
@@ -35,28 +37,12 @@ const char* MountText(const TuningRequest& request) {
   return "isoliert über dem Boom";
 }
 
-// The missed targets' lines hold no control characters; quotes and
-// backslashes escaped all the same.
-std::string JsonEscaped(const std::string& text) {
-  std::string escaped;
-  for (const char c : text) {
-    if (c == '"' || c == '\\') escaped += '\\';
-    escaped += c;
-  }
-  return escaped;
-}
-
-// A figure, or null where it has no finite value.
-std::string JsonNumber(double value, int decimals) {
-  return std::isfinite(value) ? FormatDecimals(value, decimals) : std::string("null");
-}
-
 // Where the SWR crosses a limit below and above F; null beyond the sweep.
-std::string BandJson(const SwrBand& band) {
-  const auto edge = [](const std::optional<double>& mhz) {
-    return mhz ? JsonNumber(*mhz, 3) : std::string("null");
-  };
-  return "{\"low_mhz\": " + edge(band.lowMhz) + ", \"high_mhz\": " + edge(band.highMhz) + "}";
+void WriteBandJson(JsonWriter& json, std::string_view key, const SwrBand& band) {
+  JsonBeginObject(json, key, JsonLayout::OneLine);
+  JsonFixed(json, "low_mhz", band.lowMhz, 3);
+  JsonFixed(json, "high_mhz", band.highMhz, 3);
+  JsonEndObject(json);
 }
 
 // Through the boom the split radiator passes in an insulating sleeve.
@@ -65,17 +51,39 @@ bool RadiatorSleeved(const TuningRequest& request, const TuningResult& r) {
          r.elements.size() > 1;
 }
 
-const char* MountJson(const TuningRequest& request) {
-  if (!(request.boomDiameterMm > 0)) return "null";
-  switch (request.mount) {
+const char* MountJson(BoomMount mount) {
+  switch (mount) {
     case BoomMount::ThroughBonded:
-      return "\"through_bonded\"";
+      return "through_bonded";
     case BoomMount::ThroughInsulated:
-      return "\"through_insulated\"";
+      return "through_insulated";
     case BoomMount::InsulatedAbove:
       break;
   }
-  return "\"insulated_above\"";
+  return "insulated_above";
+}
+
+void WriteMatchJson(JsonWriter& json, const TuningResult& r) {
+  JsonBeginObject(json, "match", JsonLayout::OneLine);
+  if (r.match == MatchKind::Hairpin) {
+    JsonString(json, "kind", "hairpin");
+    JsonFixed(json, "wire_diameter_mm", r.hairpin.wireDiameterMm, 1);
+    JsonFixed(json, "spacing_mm", r.hairpin.spacingMm, 1);
+    JsonFixed(json, "length_mm", r.hairpin.lengthMm, 1);
+    JsonFixed(json, "line_impedance_ohm", r.hairpin.lineOhms, 1);
+    JsonFixed(json, "radiator_length_mm", r.elements[1].tunedMm, 1);
+  } else if (r.match == MatchKind::OpenStub) {
+    JsonString(json, "kind", "open_stub");
+    JsonFixed(json, "line_impedance_ohm", r.stub.lineOhms, 1);
+    JsonFixed(json, "velocity_factor", r.stub.velocityFactor, 2);
+    JsonFixed(json, "length_mm", r.stub.lengthMm, 1);
+    JsonFixed(json, "electrical_length_mm", r.stub.electricalLengthMm, 1);
+    JsonFixed(json, "capacitance_pf", r.stub.capacitancePf, 2);
+    JsonFixed(json, "radiator_length_mm", r.elements[1].tunedMm, 1);
+  } else {
+    JsonString(json, "kind", "none");
+  }
+  JsonEndObject(json);
 }
 
 std::string Signed(double mm) {
@@ -151,61 +159,51 @@ std::string TuningText(const TuningRequest& request, const TuningResult& r) {
   return text;
 }
 
-std::string TuningJson(const TuningRequest& request, const TuningResult& r) {
+void WriteTuningJson(JsonWriter& json, const TuningRequest& request, const TuningResult& r) {
+  JsonBeginObject(json, "tuned", JsonLayout::Lines);
   // The tubes, the boom and its mount as the text's heading names them.
-  std::string json =
-      "  \"tuned\": {\n    \"element_diameter_mm\": " + FormatShortest(request.elementDiameterMm) +
-      ",\n    \"boom_diameter_mm\": " +
-      (request.boomDiameterMm > 0 ? FormatShortest(request.boomDiameterMm) : "null") +
-      ",\n    \"boom_mount\": " + MountJson(request) + ",\n    \"radiator_sleeve_wall_mm\": " +
-      (RadiatorSleeved(request, r) ? FormatShortest(kSleeveWallMm) : std::string("null")) +
-      ",\n    \"overhang_mm\": " + FormatShortest(request.overhangMm) + ",\n    \"elements\": [";
-  bool first = true;
+  const bool boom = request.boomDiameterMm > 0;
+  JsonShortest(json, "element_diameter_mm", request.elementDiameterMm);
+  JsonShortest(json, "boom_diameter_mm",
+               boom ? std::optional(request.boomDiameterMm) : std::nullopt);
+  if (boom)
+    JsonString(json, "boom_mount", MountJson(request.mount));
+  else
+    JsonNull(json, "boom_mount");
+  JsonShortest(json, "radiator_sleeve_wall_mm",
+               RadiatorSleeved(request, r) ? std::optional(kSleeveWallMm) : std::nullopt);
+  JsonShortest(json, "overhang_mm", request.overhangMm);
+  JsonBeginArray(json, "elements", JsonLayout::Lines);
   for (const TunedElement& e : r.elements) {
-    json += std::string(first ? "" : ",") + "\n      {\"name\": \"" + e.name +
-            "\", \"design_length_mm\": " + FormatDecimals(e.designMm, 1) +
-            ", \"tuned_length_mm\": " + FormatDecimals(e.tunedMm, 1) +
-            ", \"boom_correction_mm\": " + FormatDecimals(e.boomCorrectionMm, 1) +
-            ", \"cut_length_mm\": " + FormatDecimals(e.cutMm, 1) +
-            ", \"position_mm\": " + FormatDecimals(e.positionMm, 1) +
-            ", \"hole_diameter_mm\": " + (e.holeMm > 0 ? FormatDecimals(e.holeMm, 1) : "null") +
-            "}";
-    first = false;
+    JsonBeginObject(json, JsonLayout::OneLine);
+    JsonString(json, "name", e.name);
+    JsonFixed(json, "design_length_mm", e.designMm, 1);
+    JsonFixed(json, "tuned_length_mm", e.tunedMm, 1);
+    JsonFixed(json, "boom_correction_mm", e.boomCorrectionMm, 1);
+    JsonFixed(json, "cut_length_mm", e.cutMm, 1);
+    JsonFixed(json, "position_mm", e.positionMm, 1);
+    JsonFixed(json, "hole_diameter_mm", e.holeMm > 0 ? std::optional(e.holeMm) : std::nullopt, 1);
+    JsonEndObject(json);
   }
-  json += "\n    ],\n    \"match\": ";
-  if (r.match == MatchKind::Hairpin) {
-    json += "{\"kind\": \"hairpin\", \"wire_diameter_mm\": " +
-            FormatDecimals(r.hairpin.wireDiameterMm, 1) +
-            ", \"spacing_mm\": " + FormatDecimals(r.hairpin.spacingMm, 1) +
-            ", \"length_mm\": " + FormatDecimals(r.hairpin.lengthMm, 1) +
-            ", \"line_impedance_ohm\": " + FormatDecimals(r.hairpin.lineOhms, 1) +
-            ", \"radiator_length_mm\": " + FormatDecimals(r.elements[1].tunedMm, 1) + "}";
-  } else if (r.match == MatchKind::OpenStub) {
-    json +=
-        "{\"kind\": \"open_stub\", \"line_impedance_ohm\": " + FormatDecimals(r.stub.lineOhms, 1) +
-        ", \"velocity_factor\": " + FormatDecimals(r.stub.velocityFactor, 2) +
-        ", \"length_mm\": " + FormatDecimals(r.stub.lengthMm, 1) +
-        ", \"electrical_length_mm\": " + FormatDecimals(r.stub.electricalLengthMm, 1) +
-        ", \"capacitance_pf\": " + FormatDecimals(r.stub.capacitancePf, 2) +
-        ", \"radiator_length_mm\": " + FormatDecimals(r.elements[1].tunedMm, 1) + "}";
-  } else {
-    json += "{\"kind\": \"none\"}";
-  }
-  json += ",\n    \"nec\": {\"frequency_mhz\": " + FormatShortest(r.centre.frequencyMhz) +
-          ", \"gain_dbi\": " + FormatDecimals(r.centre.gainDbi, 2) +
-          ", \"front_to_back_db\": " + FormatDecimals(r.centre.frontToBackDb, 2) +
-          ", \"front_to_rear_db\": " + FormatDecimals(r.centre.frontToRearDb, 2) +
-          ", \"r_ohm\": " + FormatDecimals(r.centre.resistance, 2) +
-          ", \"x_ohm\": " + FormatDecimals(r.centre.reactance, 2) +
-          ", \"swr\": " + FormatDecimals(r.centre.swr, 3) + "}" +
-          ",\n    \"swr_1_5\": " + BandJson(r.swr15) + ",\n    \"swr_2_0\": " + BandJson(r.swr20) +
-          ",\n    \"best_gain_dbi\": " + JsonNumber(r.bestGainDbi, 2) +
-          ",\n    \"design_best_gain_dbi\": " + JsonNumber(r.untunedBestGainDbi, 2) +
-          ",\n    \"missed_targets\": [";
-  for (std::size_t i = 0; i < r.missedTargets.size(); ++i)
-    json += (i ? ", \"" : "\"") + JsonEscaped(r.missedTargets[i]) + "\"";
-  json += "]\n  }";
-  return json;
+  JsonEndArray(json);
+  WriteMatchJson(json, r);
+  JsonBeginObject(json, "nec", JsonLayout::OneLine);
+  JsonShortest(json, "frequency_mhz", r.centre.frequencyMhz);
+  JsonFixed(json, "gain_dbi", r.centre.gainDbi, 2);
+  JsonFixed(json, "front_to_back_db", r.centre.frontToBackDb, 2);
+  JsonFixed(json, "front_to_rear_db", r.centre.frontToRearDb, 2);
+  JsonFixed(json, "r_ohm", r.centre.resistance, 2);
+  JsonFixed(json, "x_ohm", r.centre.reactance, 2);
+  JsonFixed(json, "swr", r.centre.swr, 3);
+  JsonEndObject(json);
+  WriteBandJson(json, "swr_1_5", r.swr15);
+  WriteBandJson(json, "swr_2_0", r.swr20);
+  JsonFixed(json, "best_gain_dbi", r.bestGainDbi, 2);
+  JsonFixed(json, "design_best_gain_dbi", r.untunedBestGainDbi, 2);
+  JsonBeginArray(json, "missed_targets", JsonLayout::OneLine);
+  for (const std::string& missed : r.missedTargets) JsonString(json, missed);
+  JsonEndArray(json);
+  JsonEndObject(json);
 }
 
 }  // namespace antcalc

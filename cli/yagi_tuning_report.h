@@ -4,14 +4,15 @@
 
 #include <string>
 
+#include "cli/json_writer.h"
 #include "yagi/yagi_tuning.h"
 
 namespace antcalc {
 
 std::string TuningText(const TuningRequest& request, const TuningResult& result);
 
-// `"tuned": {…}` without a comma before it, indented for the top level:
-// every figure of the text, a crossing beyond the sweep as null.
-std::string TuningJson(const TuningRequest& request, const TuningResult& result);
+// The member "tuned" of the JSON's top object: every figure of the text, a
+// crossing beyond the sweep as null.
+void WriteTuningJson(JsonWriter& json, const TuningRequest& request, const TuningResult& result);
 
 }  // namespace antcalc

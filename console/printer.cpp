@@ -10,6 +10,7 @@
 
 #include "console/console_state.h"
 #include "console/monotonic_clock.h"
+#include "system/write_all.h"
 #include "text/cp437.h"
 #include "text/number_text.h"
 
@@ -36,15 +37,15 @@ void WriteBytes(std::string_view bytes) {
   if (printerFd < 0) throw Failure(kPrinterGeneralFailure);
   long deadline = MonotonicMs() + PrinterTimeoutMs();
   while (!bytes.empty()) {
-    const ssize_t n = ::write(printerFd, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
+    std::size_t written = 0;
+    const int error = WriteAll(printerFd, bytes, &written);
+    if (written > 0) {
+      bytes.remove_prefix(written);
       somethingPrinted = true;
       deadline = MonotonicMs() + PrinterTimeoutMs();  // a slow printer is waited for
-      continue;
     }
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+    if (error == 0) break;
+    if (error == EAGAIN || error == EWOULDBLOCK) {
       const long left = deadline - MonotonicMs();
       if (left <= 0 || !WaitForPrinter(printerFd, static_cast<int>(left)))
         throw Failure(kPrinterNotReady);

@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "system/write_all.h"
+
 extern char** environ;
 
 namespace antcalc {
@@ -95,19 +97,15 @@ void RemoveFolder(const std::string& folder) {
   rmdir(folder.c_str());
 }
 
-bool WriteAll(const std::string& path, const std::string& bytes) {
+// A new file holding `bytes`; false, with errno set, where it cannot be
+// made or written.
+bool WriteNewFile(const std::string& path, const std::string& bytes) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return false;
-  for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = n < 0 ? errno : ENOSPC;
-      close(fd);
-      errno = error;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
+  if (const int error = WriteAll(fd, bytes); error != 0) {
+    close(fd);
+    errno = error;
+    return false;
   }
   return close(fd) == 0;
 }
@@ -277,7 +275,7 @@ bool StartChild(Child& child, const std::string& program, const std::string& bas
     child.folder.clear();
     return false;
   }
-  if (!WriteAll(child.folder + "/yagi.nec", *child.deck)) {
+  if (!WriteNewFile(child.folder + "/yagi.nec", *child.deck)) {
     run.failure = CannotMakeFolder(base, errno);
     return false;
   }

@@ -4,13 +4,14 @@
 #include <functional>
 #include <numbers>
 
+#include "physics/speed_of_light.h"
+
 namespace antcalc {
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kDegreesPerRad = 180 / kPi;
-constexpr double kSpeedOfLightMmMhz = 299792.458;  // lambda in mm = this / f in MHz
 
 // The Gauss-Kronrod 7-15 pair (the nodes and weights of QUADPACK's qk15):
 // the 15-point sum and its difference from the 7-point one on [a, b].
@@ -143,7 +144,7 @@ DishFeed ComputeDishFeed(const ParabolaData& data, const FeedRequest& request) {
   feed.apertureEfficiency = ApertureEfficiency(edge, feed.exponent);
   feed.illuminationEfficiency = feed.apertureEfficiency / feed.spilloverEfficiency;
 
-  feed.wavelengthMm = kSpeedOfLightMmMhz / data.Frequency;
+  feed.wavelengthMm = WavelengthMm(data.Frequency);
   const double lambda = feed.wavelengthMm;
   if (request.feedDiameterMm) {
     const double ratio = *request.feedDiameterMm / (data.Diameter * 1000);

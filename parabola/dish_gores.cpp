@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "physics/speed_of_light.h"
+
 namespace antcalc {
 
 namespace {
 
 constexpr double kRowSpacingCm = 5;
-constexpr double kSpeedOfLightCmMHz = 29979.2458;  // λ in cm = this / f in MHz
 
 }  // namespace
 
@@ -52,7 +53,7 @@ double GoreEdgeErrorCm(const ParabolaData& data, int count) {
 }
 
 int RecommendedGoreCount(const ParabolaData& data) {
-  const double allowed = kSpeedOfLightCmMHz / data.Frequency / 16;
+  const double allowed = WavelengthCm(data.Frequency) / 16;
   // The error falls with 1/N²: the count where it equals λ/16, rounded up.
   const double exact = std::sqrt(GoreEdgeErrorCm(data, 1) / allowed);
   const double bounded = std::min(exact, 1e6);

@@ -3,7 +3,7 @@
 // that says why. The dialogue and the command line use the same checks.
 #pragma once
 
-#include "console/line_input.h"
+#include "text/refusal.h"
 
 namespace antcalc {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "parabola/dish_gores.h"
+#include "physics/speed_of_light.h"
 #include "text/number_text.h"
 
 namespace antcalc {
@@ -58,7 +59,7 @@ std::vector<TextLine> TitleLines(const ParabolaData& data, const GoreRequest& re
                          " mm: die Spitze bis " + CmText(segment.tip) +
                          " vom Scheitel abgeschnitten.",
                      kGoreNoteSize});
-  const double wavelengthCm = 29979.2458 / data.Frequency;
+  const double wavelengthCm = WavelengthCm(data.Frequency);
   lines.push_back(
       {"Der flache Rand steht " + FormatDecimals(10 * GoreEdgeErrorCm(data, request.count), 1) +
            " mm neben der Fläche (λ/16: " + FormatDecimals(10 * wavelengthCm / 16, 1) + " mm, ab " +

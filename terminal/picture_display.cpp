@@ -14,6 +14,7 @@
 #include "console/monotonic_clock.h"
 #include "graphics/picture_scaling.h"
 #include "graphics/png_image.h"
+#include "system/write_all.h"
 #include "terminal/ncurses_wide.h"
 #include "terminal/picture_cells.h"
 #include "terminal/picture_encoding.h"
@@ -38,20 +39,17 @@ constexpr std::string_view kSixelDisplayModeOff = "\x1b[?80l";
 constexpr std::string_view kCursorOff = "\x1b[?25l";
 constexpr std::string_view kCursorOn = "\x1b[?25h";
 
-void WriteAll(std::string_view bytes) {
+// A write that fails leaves the rest unsent: the terminal is gone, and the
+// key wait will notice.
+void WriteToTerminal(std::string_view bytes) {
   std::fflush(stdout);
-  while (!bytes.empty()) {
-    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;  // the terminal is gone; the key wait will notice
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
+  WriteAll(STDOUT_FILENO, bytes);
 }
 
 }  // namespace
 
 void PictureDisplay::Send(std::string_view queries) {
-  WriteAll(queries);
+  WriteToTerminal(queries);
   SentinelSent(probe_, MonotonicMs());
 }
 
@@ -244,8 +242,8 @@ bool PictureDisplay::SendImage(const Picture& picture, int colorCount, KeyReader
   if (encoded.empty()) return false;
   // The image's top-left corner at its cell; the blank cells around it are
   // in the picture's background.
-  WriteAll("\x1b[" + std::to_string(placement.row + 1) + ";" +
-           std::to_string(placement.column + 1) + "H" + encoded);
+  WriteToTerminal("\x1b[" + std::to_string(placement.row + 1) + ";" +
+                  std::to_string(placement.column + 1) + "H" + encoded);
   imageShown_ = true;
   HideCursorOverImage();
   return true;
@@ -259,15 +257,15 @@ void PictureDisplay::HideCursorOverImage() {
   const char* civis = tigetstr("civis");
   const bool described = civis != nullptr && civis != reinterpret_cast<char*>(-1) && *civis != 0;
   cursorHiddenByHand_ = !described;
-  WriteAll(described ? std::string_view(civis) : kCursorOff);
+  WriteToTerminal(described ? std::string_view(civis) : kCursorOff);
 }
 
 void PictureDisplay::HideImage() {
   if (!imageShown_) return;
   imageShown_ = false;
-  if (cursorHiddenByHand_) WriteAll(kCursorOn);
+  if (cursorHiddenByHand_) WriteToTerminal(kCursorOn);
   cursorHiddenByHand_ = false;
-  if (protocol_ == PictureProtocol::Kitty) WriteAll(KittyDeleteImage(kKittyImageId));
+  if (protocol_ == PictureProtocol::Kitty) WriteToTerminal(KittyDeleteImage(kKittyImageId));
   // Sixel and iTerm2 images go with a full clear: draw everything anew.
   clearok(curscr, TRUE);
 }

@@ -2,7 +2,7 @@
 // command line use the same checks.
 #pragma once
 
-#include "console/line_input.h"
+#include "text/refusal.h"
 
 namespace antcalc {
 

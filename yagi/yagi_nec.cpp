@@ -5,6 +5,7 @@
 #include <complex>
 
 #include "nec/nec_cards.h"
+#include "physics/speed_of_light.h"
 #include "text/number_text.h"
 
 namespace antcalc {
@@ -15,10 +16,6 @@ namespace {
 // elements are thick (see SegmentsOf); always odd, so that the radiator's
 // feed point is the middle of a segment.
 constexpr int kMostSegments = 21;
-
-double WavelengthCm(const YagiData& data) {
-  return 29979.2458 / data.Frequency;
-}
 
 // The thin-wire rule, below: a segment at least 8 radii long and at most a
 // twentieth of the wavelength.
@@ -103,7 +100,7 @@ std::string RoundedForHint(double value, double (*round)(double)) {
 // 0.02), so a radius that keeps the segment rule is small against the
 // wavelength too.
 double NecLargestElementDiameterMm(const YagiData& data) {
-  const double wavelengthCm = WavelengthCm(data);
+  const double wavelengthCm = WavelengthCm(data.Frequency);
   const auto largestFor = [&](double lengthCm) {
     const int fewest = OddAtLeast(lengthCm / (kMostSegmentWavelengths * wavelengthCm));
     return 2 * lengthCm * 10 / fewest / kLeastSegmentRadii;
@@ -117,7 +114,7 @@ double NecLargestElementDiameterMm(const YagiData& data) {
 std::optional<std::string> NecThinWireProblem(const YagiData& data, double elementDiameterMm) {
   // A wire a millionth of the wavelength thin is no tube anyone builds with,
   // and nearer zero the kernel's logarithms lose their digits.
-  const double thinnest = WavelengthCm(data) * 10 * 1e-6;
+  const double thinnest = WavelengthCm(data.Frequency) * 10 * 1e-6;
   if (!(elementDiameterMm >= thinnest))
     return "NEC-2 braucht hier mindestens " + RoundedForHint(thinnest, std::ceil) + " mm";
   const double largest = NecLargestElementDiameterMm(data);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "nec/nec_cards.h"
+#include "physics/speed_of_light.h"
 #include "yagi/yagi_nec.h"
 
 namespace antcalc {
@@ -29,7 +30,7 @@ std::optional<BoomMount> BoomMountNamed(const std::string& word) {
 // page: I0JXX's and DJ9BV's for 20-40 mm booms on 2 m, I0JXX's, K1FO's and
 // VE7BQH's for 20-35 mm booms on 70 cm.
 double BoomCorrectionMm(BoomMount mount, double boomDiameterMm, double frequencyMhz) {
-  const double b = boomDiameterMm * frequencyMhz / 299792.458;
+  const double b = boomDiameterMm * frequencyMhz / kSpeedOfLightMmMhz;
   switch (mount) {
     case BoomMount::ThroughBonded:
       return boomDiameterMm * (733 * b * (0.055 - b) - 504 * b * (0.03 - b));
@@ -62,7 +63,7 @@ double HalfMillimetres(double mm) {
 }  // namespace
 
 Hairpin HairpinFor(double reactanceOhms, double frequencyMhz, double leastSpacingMm) {
-  const double wavelengthMm = 299792.458 / frequencyMhz;
+  const double wavelengthMm = WavelengthMm(frequencyMhz);
   Hairpin hairpin;
   hairpin.wireDiameterMm = HalfMillimetres(wavelengthMm / 1000);
   hairpin.spacingMm =
@@ -79,7 +80,7 @@ double HairpinSpacingAcrossBoomMm(double boomDiameterMm) {
 }
 
 OpenStub OpenStubFor(double reactanceOhms, double frequencyMhz) {
-  const double wavelengthMm = 299792.458 / frequencyMhz;
+  const double wavelengthMm = WavelengthMm(frequencyMhz);
   OpenStub stub;
   const double electrical =
       std::atan(stub.lineOhms / std::fabs(reactanceOhms)) * wavelengthMm / (2 * std::acos(-1.0));
@@ -110,7 +111,7 @@ std::string TunedNecDeck(const YagiData& data, double diameterMm, const FeedLine
   const std::string excitation = design.substr(feed, design.find('\n', feed) + 1 - feed);
   std::string deck = design.substr(0, geometryEnd);
   const int dummyTag = data.ElementCount + 1;
-  const double wavelengthM = 299.792458 / data.Frequency;
+  const double wavelengthM = WavelengthM(data.Frequency);
   if (line != nullptr) {
     // A short wire 100 wavelengths behind the antenna as the line's far
     // port: no current flows in it; the admittance shorts it, or nothing

@@ -14,11 +14,7 @@
 namespace antcalc {
 namespace {
 
-std::optional<YagiCurves> FixtureCurves() {
-  const std::string text = test::ReadGzipFixture("nec2c_yagi_145_10_curves.out.gz");
-  if (text.empty()) return std::nullopt;
-  return CurvesFromResults(ReadNecResults(text));
-}
+using test::FixtureCurves;
 
 constexpr const char* kTitle = "10-Element-Yagi für 145 MHz, Elementdurchmesser 10.3 mm";
 

@@ -9,6 +9,8 @@
 #include <functional>
 #include <numbers>
 
+#include "physics/speed_of_light.h"
+
 namespace antcalc {
 namespace {
 
@@ -129,7 +131,7 @@ TEST(DishFeed, RimAtOrBehindTheFocalPlaneHasNoTaper) {
 
 TEST(DishFeed, LossesGainSurfaceAndFocus) {
   // 1.8 m, f/D 0.4, 2320 MHz, a feed of 150 mm, 2 mm rms.
-  const double lambdaMm = 299792.458 / 2320;
+  const double lambdaMm = WavelengthMm(2320);
   const DishFeed feed = ComputeDishFeed(Dish(1.8, 0.72, 2320),
                                         {.exponent = 2, .feedDiameterMm = 150, .surfaceRmsMm = 2});
   const double blockage = 10 * std::log10(std::pow(1 - std::pow(150.0 / 1800, 2), 2));

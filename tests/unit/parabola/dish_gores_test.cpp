@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "parabola/parabola_compute.h"
+#include "physics/speed_of_light.h"
 #include "unit/parabola/parabola_fixtures.h"
 
 namespace antcalc {
@@ -87,7 +88,7 @@ TEST(GoreEdgeError, IsTheRimCirclesSagAlongTheNormal) {
 TEST(RecommendedGoreCount, IsTheFewestWithinASixteenthWavelength) {
   for (const Case& c : kCases) {
     const ParabolaData data = test::ComputedDish(c.diameter, c.focalLength, c.frequency);
-    const double allowed = 29979.2458 / c.frequency / 16;
+    const double allowed = WavelengthCm(c.frequency) / 16;
     const int n = RecommendedGoreCount(data);
     SCOPED_TRACE(n);
     EXPECT_LE(GoreEdgeErrorCm(data, n), allowed * (1 + 1e-9));

@@ -17,11 +17,7 @@
 namespace antcalc {
 namespace {
 
-std::optional<YagiCurves> FixtureCurves() {
-  const std::string text = test::ReadGzipFixture("nec2c_yagi_145_10_curves.out.gz");
-  if (text.empty()) return std::nullopt;
-  return CurvesFromResults(ReadNecResults(text));
-}
+using test::FixtureCurves;
 
 // A file of its own for a test, removed after it.
 struct TempFile {

@@ -10,22 +10,12 @@
 #include <random>
 #include <string>
 
+#include "decimal_digits.h"
 #include "reference_value_count.h"
 #include "text/number_text.h"
 
 namespace antcalc {
 namespace {
-
-void Increment(std::string& digits) {
-  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-    if (*it != '9') {
-      ++*it;
-      return;
-    }
-    *it = '0';
-  }
-  digits.insert(digits.begin(), '1');
-}
 
 // Rounded half away from zero to 11 significant digits, then to `decimals`
 // places, from the exact digits.

@@ -14,24 +14,12 @@
 #include <random>
 #include <string>
 
+#include "decimal_digits.h"
 #include "reference_value_count.h"
 #include "text/number_text.h"
 
 namespace antcalc {
 namespace {
-
-// Adds one to a string of decimal digits; a carry out of the first digit
-// makes it one digit longer.
-void Increment(std::string& digits) {
-  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-    if (*it != '9') {
-      ++*it;
-      return;
-    }
-    *it = '0';
-  }
-  digits.insert(digits.begin(), '1');
-}
 
 double ExactReference(double value) {
   if (!std::isfinite(value) || value == 0) return value;

@@ -1,14 +1,18 @@
 // What the Yagi tests share: a computed design, and the committed files
-// (decks, nec2c's outputs, some kept gzip-compressed) read whole.
+// (decks, nec2c's outputs, some kept gzip-compressed) read whole, the
+// curves among them.
 #pragma once
 
 #include <zlib.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "nec/nec_output.h"
 #include "yagi/yagi_compute.h"
+#include "yagi/yagi_curves.h"
 
 namespace antcalc::test {
 
@@ -38,6 +42,14 @@ inline std::string ReadGzipFixture(const std::string& name) {
     text.append(buffer, static_cast<std::size_t>(n));
   gzclose(file);
   return text;
+}
+
+// The curves of the committed nec2c run of the 145 MHz 10-element design;
+// none where the fixture is missing.
+inline std::optional<YagiCurves> FixtureCurves() {
+  const std::string text = ReadGzipFixture("nec2c_yagi_145_10_curves.out.gz");
+  if (text.empty()) return std::nullopt;
+  return CurvesFromResults(ReadNecResults(text));
 }
 
 }  // namespace antcalc::test

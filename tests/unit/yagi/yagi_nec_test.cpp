@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "physics/speed_of_light.h"
 #include "unit/comma_locale.h"
 #include "unit/yagi/yagi_fixtures.h"
 #include "yagi/yagi_compute.h"
@@ -67,7 +68,7 @@ TEST(FrontToRearLine, GivesTheRatioBesideTheFrontToBackRatio) {
 // segments, each at least 8 radii and at most a twentieth of the wavelength
 // long.
 void ExpectThinWires(const std::string& deck, double mhz) {
-  const double wavelength = 299.792458 / mhz;
+  const double wavelength = WavelengthM(mhz);
   int wires = 0;
   for (std::size_t at = deck.find("GW "); at != std::string::npos;
        at = deck.find("\nGW ", at + 1)) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "physics/speed_of_light.h"
 #include "yagi/yagi_compute.h"
 #include "yagi/yagi_tuning_math.h"
 
@@ -68,7 +69,7 @@ TEST(Hairpin, ShuntReactanceTurnsTheTrimmedRadiatorInto50Ohms) {
   EXPECT_DOUBLE_EQ(h.wireDiameterMm, 2.0);
   EXPECT_DOUBLE_EQ(h.spacingMm, 20.5);
   // X = Z0 tan(2 pi l / lambda) to within the 0.5 mm rounding.
-  const double wavelength = 299792.458 / 145;
+  const double wavelength = WavelengthMm(145);
   EXPECT_NEAR(h.lineOhms * std::tan(2 * M_PI * h.lengthMm / wavelength), 55, 0.6);
 }
 
@@ -82,7 +83,7 @@ TEST(HairpinMatch, AcrossABoomTheSpacingClearsIt) {
   const Hairpin wide = HairpinFor(55, 432, least);
   EXPECT_DOUBLE_EQ(wide.spacingMm, 25);
   EXPECT_NEAR(wide.lineOhms, ParallelLineImpedance(25, wide.wireDiameterMm), 1e-9);
-  const double wavelength = 299792.458 / 432;
+  const double wavelength = WavelengthMm(432);
   EXPECT_NEAR(wide.lineOhms * std::tan(2 * M_PI * wide.lengthMm / wavelength), 55, 0.6);
   // A spacing wider than the boom needs stays as it is.
   EXPECT_DOUBLE_EQ(HairpinFor(55, 145, HairpinSpacingAcrossBoomMm(8)).spacingMm, 20.5);
@@ -116,7 +117,7 @@ TEST(TunedDeck, HairpinIsAShortedLineFromTheFeedToADummyWire) {
 TEST(OpenStub, ReactanceAsAskedAndCutShorterByTheVelocityFactor) {
   for (const double x : {-20.0, -76.0, -300.0}) {
     const OpenStub stub = OpenStubFor(x, 145);
-    const double wavelength = 299792.458 / 145;
+    const double wavelength = WavelengthMm(145);
     const double reactance =
         -stub.lineOhms / std::tan(2 * M_PI * stub.electricalLengthMm / wavelength);
     EXPECT_NEAR(reactance, x, std::fabs(x) * 0.02) << x;

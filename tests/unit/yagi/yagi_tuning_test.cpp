@@ -10,9 +10,10 @@
 #include <sstream>
 #include <string>
 
-#include "cli/yagi_tuning_report.h"
 #include "nec/nec_child.h"
+#include "physics/speed_of_light.h"
 #include "unit/yagi/yagi_fixtures.h"
+#include "unit/yagi/yagi_tuning_model.h"
 #include "yagi/yagi_compute.h"
 #include "yagi/yagi_cut_list.h"
 #include "yagi/yagi_tuning.h"
@@ -20,57 +21,8 @@
 namespace antcalc {
 namespace {
 
-// The half-length (m) of wire `tag` in `deck`.
-double HalfLength(const std::string& deck, int tag) {
-  std::istringstream lines(deck);
-  for (std::string line; std::getline(lines, line);) {
-    int t = 0, segments = 0;
-    double x = 0, y = 0;
-    if (std::sscanf(line.c_str(), "GW %d %d %lf %lf", &t, &segments, &x, &y) == 4 && t == tag)
-      return -y;
-  }
-  return 0;
-}
-
-// Each deck through `one`, in order.
-NecRunner InTurn(const std::function<NecEvaluation(const std::string&)>& one) {
-  return [one](const std::vector<std::string>& decks) {
-    std::vector<NecEvaluation> evaluations;
-    for (const std::string& deck : decks) evaluations.push_back(one(deck));
-    return evaluations;
-  };
-}
-
-// A model of nec2c: the gain peaks where the reflector is 0.98 of the
-// design's, R is 25 ohms and X grows 400 ohms per unit of the radiator's
-// factor, zero at `resonance`; a TL card puts its shunt reactance across,
-// a shorted or an open line.
-NecRunner ModelRunner(const YagiData& design, double resonance = 0.95) {
-  return InTurn([design, resonance](const std::string& deck) {
-    const double k = HalfLength(deck, 1) * 200 / design.ReflectorLength;
-    const double s = HalfLength(deck, 2) * 200 / design.RadiatorLength;
-    std::complex<double> z(25, 400 * (s - resonance));
-    if (const std::size_t tl = deck.find("TL "); tl != std::string::npos) {
-      int a, b, c, d;
-      double z0 = 0, length = 0, y1r = 0, y1i = 0, y2r = 0;
-      std::sscanf(deck.c_str() + tl, "TL %d %d %d %d %lf %lf %lf %lf %lf", &a, &b, &c, &d, &z0,
-                  &length, &y1r, &y1i, &y2r);
-      const double t = std::tan(2 * M_PI * length * design.Frequency / 299.792458);
-      const std::complex<double> shunt(0, y2r > 0 ? z0 * t : -z0 / t);
-      z = 1.0 / (1.0 / z + 1.0 / shunt);
-    }
-    int steps = 0;
-    double low = 0, step = 0;
-    std::sscanf(deck.c_str() + deck.find("FR "), "FR 0 %d 0 0 %lf %lf", &steps, &low, &step);
-    NecEvaluation evaluation;
-    evaluation.ok = true;
-    for (int i = 0; i < steps; ++i) {
-      const double gain = 12 - 400 * (k - 0.98) * (k - 0.98);
-      evaluation.points.push_back({low + i * step, z.real(), z.imag(), gain, gain - 25});
-    }
-    return evaluation;
-  });
-}
+using test::HalfLength;
+using test::ModelRunner;
 
 // The match whose radiator stays within 6 % of the design's is the one
 // chosen: the open stub across a long radiator where the radiator resonates
@@ -121,25 +73,6 @@ TEST(YagiTuning, FindsTheModelsBestFactorsAndMatchesIt) {
   EXPECT_DOUBLE_EQ(r.elements[0].holeMm, 10.5);
 }
 
-// The report of a long design on a bonded boom, with both matches and a
-// missed target, fits 80 columns in every line.
-TEST(YagiTuning, ReportLinesFitEightyColumns) {
-  const YagiData design = test::Computed(1296.5, 15);
-  for (const double resonance : {0.95, 1.03}) {
-    const TuningRequest request{design, 2.25, 12.5, BoomMount::ThroughBonded};
-    const TuningOutcome outcome = TuneYagi(request, ModelRunner(design, resonance));
-    ASSERT_TRUE(outcome.ok);
-    TuningResult r = outcome.result;
-    r.missedTargets.push_back("SWR ≤ 1.5 nur von -0.34 % bis +0.28 % statt ±0.5 %");
-    std::istringstream lines(TuningText(request, r));
-    for (std::string line; std::getline(lines, line);) {
-      const auto columns =
-          std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
-      EXPECT_LE(columns, 80) << line;
-    }
-  }
-}
-
 // The tuning table's places and holes are the cut list's: a tube of
 // 10.33 mm takes a hole of 10.9 mm (10.83 rounded up), in its insulating
 // sleeve 13.4 mm (13.33), the split radiator through the boom always in a
@@ -169,36 +102,6 @@ TEST(YagiTuning, PlacesAndHolesAreTheCutLists) {
     }
     EXPECT_DOUBLE_EQ(outcome.result.elements[0].positionMm, 42.5);
   }
-}
-
-// The front-to-rear ratio comes from both planes at F, a deck of its own
-// beside the tuned sweep: here a rear lobe 10 dB above the backward one.
-TEST(YagiTuning, GivesTheFrontToRearRatioOfBothPlanes) {
-  const YagiData design = test::Computed(145, 6);
-  const NecRunner model = ModelRunner(design, 1.03);
-  int cutsDecks = 0;
-  const NecRunner withRearLobe = [&](const std::vector<std::string>& decks) {
-    std::vector<NecEvaluation> evaluations = model(decks);
-    for (std::size_t i = 0; i < decks.size(); ++i)
-      if (decks[i].find("RP 0 181 1 1000 90 0 -2 0\n") != std::string::npos) {
-        ++cutsDecks;
-        for (NecPoint& p : evaluations[i].points) p.rearGainDbi = p.backwardGainDbi + 10;
-      }
-    return evaluations;
-  };
-  const TuningRequest request{design, 10, 0, BoomMount::InsulatedAbove};
-  const TuningOutcome outcome = TuneYagi(request, withRearLobe);
-  ASSERT_TRUE(outcome.ok);
-  EXPECT_EQ(cutsDecks, 1);
-  EXPECT_DOUBLE_EQ(outcome.result.centre.frontToBackDb, 25);
-  EXPECT_DOUBLE_EQ(outcome.result.centre.frontToRearDb, 15);
-  EXPECT_NE(TuningText(request, outcome.result)
-                .find("Vor-Rück-Verhältnis 25.00 dB\nF/R 15.00 dB (Vor-Rück-Verhältnis zur "
-                      "schlechtesten rückwärtigen Keule)\n"),
-            std::string::npos);
-  EXPECT_NE(TuningJson(request, outcome.result)
-                .find("\"front_to_back_db\": 25.00, \"front_to_rear_db\": 15.00, "),
-            std::string::npos);
 }
 
 // A failed run ends the tuning with its reason in whichever step it comes,
@@ -247,7 +150,7 @@ TEST(YagiTuning, StopsAtTheFirstFailedRun) {
 TEST(YagiTuning, LiveTunedDeckIsMatchedAndReproducible) {
   if (!Nec2cInstalled()) GTEST_SKIP() << "SKIP: nec2c is not installed";
   const YagiData design = test::Computed(145, 10);
-  const double wavelengthMm = 299792.458 / 145;
+  const double wavelengthMm = WavelengthMm(145);
   const struct {
     double diameterMm;
     MatchKind match;
@@ -273,35 +176,6 @@ TEST(YagiTuning, LiveTunedDeckIsMatchedAndReproducible) {
     EXPECT_DOUBLE_EQ(centre.forwardGainDbi, r.centre.gainDbi);
     EXPECT_LE(StandingWaveRatio(centre.resistance, centre.reactance), 1.2);
   }
-}
-
-// The JSON holds what the text says where the nec2c runs cannot show it:
-// no match, a crossing beyond the sweep (the text's "jenseits"), a figure
-// without a finite value.
-TEST(YagiTuning, JsonSaysWhatTheTextSaysOfEdgeCases) {
-  const YagiData design = test::Computed(145, 6);
-  const TuningRequest request{design, 10, 0, BoomMount::InsulatedAbove, 30};
-  const TuningOutcome outcome = TuneYagi(request, ModelRunner(design));
-  ASSERT_TRUE(outcome.ok);
-  TuningResult r = outcome.result;
-  r.match = MatchKind::None;
-  r.swr15 = {std::nullopt, 145.5};
-  r.swr20 = {143.25, std::nullopt};
-  r.untunedBestGainDbi = std::nan("");
-  const std::string text = TuningText(request, r);
-  EXPECT_NE(text.find("SWR 1.5 unten bei (jenseits -3 %), oben bei 145.500 MHz"), std::string::npos)
-      << text;
-  const std::string json = TuningJson(request, r);
-  for (const char* member :
-       {"\"element_diameter_mm\": 10,", "\"boom_diameter_mm\": null,", "\"boom_mount\": null,",
-        "\"overhang_mm\": 30,", "\"match\": {\"kind\": \"none\"}",
-        "\"swr_1_5\": {\"low_mhz\": null, \"high_mhz\": 145.500}",
-        "\"swr_2_0\": {\"low_mhz\": 143.250, \"high_mhz\": null}",
-        "\"design_best_gain_dbi\": null"})
-    EXPECT_NE(json.find(member), std::string::npos) << member << "\n" << json;
-  char best[64];
-  std::snprintf(best, sizeof best, "\"best_gain_dbi\": %.2f,", r.bestGainDbi);
-  EXPECT_NE(json.find(best), std::string::npos) << json;
 }
 
 }  // namespace
