@@ -448,7 +448,7 @@ bool CheckTogether(const YagiOptions& o) {
     return false;
   }
   if (o.optimize && o.csv && !o.cutList) {
-    PrintErrorLine("--optimize mit --csv braucht --cut-list: CSV hält nur die Zuschnittliste");
+    PrintErrorLine("--optimize mit --csv braucht --cut-list: CSV hält die Zuschnittliste");
     return false;
   }
   if (!o.optimize && (o.bandLowMhz || o.boomLengthM)) {

@@ -341,6 +341,7 @@ void PrintTables(const YagiPlan& plan, const YagiRuns& runs) {
   if (options.json) {
     PrintJson(plan.data, [&](JsonWriter& json) {
       if (options.tune) WriteTuningJson(json, plan.tuning, runs.tuned);
+      if (options.optimize) WriteOptimizerJson(json, plan.optimizing, runs.optimized);
       if (options.cutList)
         WriteCutListJson(json, runs.cutList, plan.elementDiameterMm, plan.antenna);
     });

@@ -95,6 +95,99 @@ std::string OptimizerText(const OptimizerRequest& request, const OptimizerResult
   return text;
 }
 
+namespace {
+
+void WriteFiguresJson(JsonWriter& json, const char* key, const OptimizedFigures& f) {
+  JsonBeginObject(json, key, JsonLayout::Lines);
+  JsonBeginObject(json, "at_f", JsonLayout::OneLine);
+  JsonFixed(json, "gain_dbi", f.gainDbi, 2);
+  JsonFixed(json, "front_to_back_db", f.frontToBackDb, 2);
+  JsonFixed(json, "front_to_rear_db", f.frontToRearDb, 2);
+  JsonFixed(json, "r_ohm", f.resistance, 2);
+  JsonFixed(json, "x_ohm", f.reactance, 2);
+  JsonFixed(json, "swr", f.swr, 3);
+  JsonEndObject(json);
+  JsonBeginObject(json, "band", JsonLayout::OneLine);
+  JsonFixed(json, "worst_swr", f.worstSwr, 3);
+  JsonFixed(json, "least_front_to_back_db", f.leastFrontToBackDb, 2);
+  JsonFixed(json, "least_gain_dbi", f.leastGainDbi, 2);
+  JsonFixed(json, "most_gain_dbi", f.mostGainDbi, 2);
+  JsonEndObject(json);
+  JsonEndObject(json);
+}
+
+const char* MountJson(BoomMount mount) {
+  switch (mount) {
+    case BoomMount::ThroughBonded:
+      return "through-bonded";
+    case BoomMount::ThroughInsulated:
+      return "through-insulated";
+    case BoomMount::InsulatedAbove:
+      break;
+  }
+  return "insulated-above";
+}
+
+}  // namespace
+
+void WriteOptimizerJson(JsonWriter& json, const OptimizerRequest& request,
+                        const OptimizerResult& r) {
+  JsonBeginObject(json, "optimized", JsonLayout::Lines);
+  JsonShortest(json, "element_diameter_mm", request.elementDiameterMm);
+  const bool boom = request.boomDiameterMm > 0;
+  JsonShortest(json, "boom_diameter_mm",
+               boom ? std::optional(request.boomDiameterMm) : std::nullopt);
+  if (boom)
+    JsonString(json, "boom_mount", MountJson(request.mount));
+  else
+    JsonNull(json, "boom_mount");
+  JsonShortest(json, "overhang_mm", request.overhangMm);
+  JsonFixed(json, "band_low_mhz", request.bandLowMhz, 3);
+  JsonFixed(json, "band_high_mhz", request.bandHighMhz, 3);
+  JsonFixed(json, "boom_length_mm", r.optimized.BoomLength * 10, 1);
+  JsonFixed(json, "boom_wavelengths", r.boomWavelengths, 3);
+  JsonFixed(json, "dl6wu_gain_dbi", r.curveGainDbi, 2);
+  JsonBeginArray(json, "elements", JsonLayout::Lines);
+  for (const TunedElement& e : r.elements) {
+    JsonBeginObject(json, JsonLayout::OneLine);
+    JsonString(json, "name", e.name);
+    JsonFixed(json, "design_length_mm", e.designMm, 1);
+    JsonFixed(json, "length_mm", e.tunedMm, 1);
+    JsonFixed(json, "boom_correction_mm", e.boomCorrectionMm, 1);
+    JsonFixed(json, "cut_length_mm", e.cutMm, 1);
+    JsonFixed(json, "position_mm", e.positionMm, 1);
+    JsonFixed(json, "hole_diameter_mm", e.holeMm > 0 ? std::optional(e.holeMm) : std::nullopt, 1);
+    JsonEndObject(json);
+  }
+  JsonEndArray(json);
+  JsonBeginObject(json, "feed", JsonLayout::OneLine);
+  JsonString(json, "kind", "direct");
+  JsonShortest(json, "ohms", 50);
+  JsonEndObject(json);
+  WriteFiguresJson(json, "nec", r.result);
+  WriteFiguresJson(json, "design_nec", r.design);
+  JsonBeginArray(json, "targets", JsonLayout::Lines);
+  for (const TargetCheck& t : r.targets) {
+    JsonBeginObject(json, JsonLayout::OneLine);
+    JsonString(json, "target", t.label);
+    JsonFixed(json, "value", t.figure, t.decimals);
+    JsonFixed(json, "limit", t.limit, t.decimals);
+    JsonBool(json, "met", t.met);
+    JsonFixed(json, "missed_by", t.met ? std::nullopt : std::optional(t.missedBy), t.decimals);
+    JsonEndObject(json);
+  }
+  JsonEndArray(json);
+  if (r.limit.target.empty()) {
+    JsonNull(json, "limited_by");
+    JsonNull(json, "remedy");
+  } else {
+    JsonString(json, "limited_by", r.limit.target);
+    JsonString(json, "remedy", r.limit.remedy);
+  }
+  JsonInteger(json, "nec_runs", r.evaluations);
+  JsonEndObject(json);
+}
+
 std::string OptimizerProgressLine(const OptimizerProgress& p) {
   return "Optimierung: " + std::to_string(p.evaluations) + " Rechnungen, bester Gewinn " +
          FormatDecimals(p.bestGainDbi, 2) + " dBi, SWR bis " + FormatDecimals(p.worstSwr, 2);

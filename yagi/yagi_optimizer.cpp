@@ -249,9 +249,9 @@ Found Search(Evaluator& nec, const OptimizerRequest& request, const Shape& shape
              const std::vector<double>& start, double sigma, std::uint64_t seed, int budget,
              int segments, bool tighten) {
   const int n = static_cast<int>(start.size());
-  // Twice the default population: a broader look in each generation, and
-  // batches that keep the processors busy.
-  const int population = 2 * (4 + static_cast<int>(3 * std::log(n)));
+  // The default population: twice as large found less on 15 elements in
+  // the same evaluations (fewer generations to learn the covariance in).
+  const int population = 4 + static_cast<int>(3 * std::log(n));
   CmaSearch search = StartCmaSearch(BoxOf(shape), start, sigma, seed, population);
   Found best;
   while (search.evaluations < budget && !nec.failed) {

@@ -45,6 +45,10 @@ struct TargetCheck {
   bool met = false;
   std::string amount;  // "0.15" where missed
   double weight = 0;
+  // The same as numbers: the figure, the limit, by how much it is missed
+  // (0 where met), with `decimals` as printed.
+  double figure = 0, limit = 0, missedBy = 0;
+  int decimals = 0;
 };
 
 // The target that limits a design and what would meet it (German);

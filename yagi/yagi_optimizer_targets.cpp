@@ -45,9 +45,13 @@ TargetCheck Check(std::string label, double value, double limit, bool most, doub
   const double miss = most ? value - limit : limit - value;
   // Met as printed: a figure that rounds onto the limit meets it.
   t.met = !(std::round(miss * std::pow(10, decimals)) > 0);
+  t.figure = value;
+  t.limit = limit;
+  t.decimals = decimals;
   if (!t.met) {
     t.amount = FormatDecimals(miss, decimals) + unit;
     t.weight = miss / allowance;
+    t.missedBy = miss;
   }
   return t;
 }
@@ -80,12 +84,15 @@ DesignLimit LimitingTarget(const std::vector<TargetCheck>& targets, double boomW
     if (!t.met && (worst == nullptr || t.weight > worst->weight)) worst = &t;
   if (worst == nullptr) return {};
   // The SWR's band widens with a lower-Q feed; everything else, and the
-  // SWR on a short boom too, with a longer boom.
+  // SWR on a short boom too, with a longer boom. On a long boom the curve
+  // grows with it: there the gain asks for more elements on it.
   const bool swr = worst == &targets[0];
-  const char* help = swr && boomWavelengths >= kCurveFromWavelengths
-                         ? "die DK7ZB-Speisung (28-Ohm-Strahler) oder ein längerer Boom"
-                     : swr ? "ein längerer Boom oder die DK7ZB-Speisung"
-                           : "ein längerer Boom (--boom-length)";
+  const bool longBoom = boomWavelengths >= kCurveFromWavelengths;
+  const char* help = swr && longBoom ? "die DK7ZB-Speisung (28-Ohm-Strahler) oder ein längerer Boom"
+                     : swr           ? "ein längerer Boom oder die DK7ZB-Speisung"
+                     : longBoom && worst == &targets[4]
+                         ? "mehr Elemente auf diesem Boom"
+                         : "ein längerer Boom (--boom-length)";
   return {worst->label, help};
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "nec/nec_child.h"
 #include "unit/yagi/yagi_fixtures.h"
 #include "yagi/yagi_nec.h"
 #include "yagi/yagi_optimizer.h"
@@ -170,6 +171,32 @@ TEST(YagiOptimizer, GoesOnPastABrokenSolution) {
   ASSERT_TRUE(outcome.ok);
   EXPECT_NEAR(outcome.result.result.gainDbi, 11.6, 0.05);
   EXPECT_GT(runs, 1500);
+}
+
+}  // namespace
+}  // namespace antcalc
+
+namespace antcalc {
+namespace {
+
+// One short seeded run with nec2c itself: its decks read back (the rear
+// grid too), the result checked, the same bytes twice.
+TEST(YagiOptimizer, ShortLiveRunGivesTheSameDeckTwice) {
+  if (!Nec2cInstalled()) GTEST_SKIP() << "SKIP: nec2c is not installed";
+  OptimizerRequest r = Request();
+  r.design = test::Computed(kFrequency, 3);
+  r.boomLengthCm = r.design.BoomLength;
+  r.searchEvaluations = 60;
+  r.polishEvaluations = 12;
+  const OptimizationOutcome a = OptimizeYagi(r, ChildNecRunner(60));
+  const OptimizationOutcome b = OptimizeYagi(r, ChildNecRunner(60));
+  ASSERT_TRUE(a.ok && b.ok);
+  EXPECT_EQ(a.result.deck, b.result.deck);
+  EXPECT_EQ(a.result.band.size(), static_cast<std::size_t>(kBandCheckPoints));
+  // A rear lobe was found at F beyond the backward direction alone, and the
+  // search beat the design rules' SWR.
+  EXPECT_LE(a.result.result.frontToRearDb, a.result.result.frontToBackDb);
+  EXPECT_LT(a.result.result.worstSwr, a.result.design.worstSwr);
 }
 
 }  // namespace
