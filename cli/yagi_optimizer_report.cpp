@@ -20,10 +20,6 @@ std::string RightAligned(const std::string& text, std::size_t width) {
   return columns >= width ? text : std::string(width - columns, ' ') + text;
 }
 
-std::string Mm(double mm) {
-  return FormatFixed(mm, 8, 1) + " mm";
-}
-
 std::string Signed(double mm) {
   return (mm < 0 ? "-" : "+") + FormatDecimals(std::fabs(mm), 1);
 }
@@ -44,8 +40,8 @@ const char* MountText(const OptimizerRequest& request) {
 // A row of figures: the label, the design's and the optimised one's.
 std::string Row(const std::string& label, const std::string& design, const std::string& optimized,
                 const std::string& unit) {
-  return Padded(label, 26) + RightAligned(design, 12) + RightAligned(optimized, 12) + " " + unit +
-         "\n";
+  return Padded(label, 26) + RightAligned(design, 12) + RightAligned(optimized, 12) +
+         (unit.empty() ? "" : " " + unit) + "\n";
 }
 
 }  // namespace
@@ -56,15 +52,17 @@ std::string OptimizerText(const OptimizerRequest& request, const OptimizerResult
   text += "gespeist, Band " + FormatDecimals(request.bandLowMhz, 3) + " bis " +
           FormatDecimals(request.bandHighMhz, 3) + " MHz, Rohr " +
           FormatShortest(request.elementDiameterMm) + " mm, " + MountText(request) + ".\n\n";
-  text += "Element    Regeln  optimiert  Boomkorr.  zuschneiden   Position ab Boomende\n";
+  text += Padded("Element", 8) + RightAligned("Regeln", 8) + RightAligned("optimiert", 11) +
+          RightAligned("Boomkorr.", 11) + RightAligned("zuschneiden", 13) +
+          RightAligned("Position", 11) + "\n";
   for (const TunedElement& e : r.elements)
-    text += Padded(e.name, 5) + FormatFixed(e.designMm, 9, 1) + FormatFixed(e.tunedMm, 11, 1) +
+    text += Padded(e.name, 8) + FormatFixed(e.designMm, 8, 1) + FormatFixed(e.tunedMm, 11, 1) +
             RightAligned(Signed(e.boomCorrectionMm), 11) + FormatFixed(e.cutMm, 13, 1) +
-            Mm(e.positionMm) + "\n";
-  text += "(Längen und Boomkorrektur in mm)\n";
-  text += "\nBoom " + FormatDecimals(r.optimized.BoomLength * 10, 1) + " mm vom Reflektor zum " +
-          "letzten Direktor = " + FormatDecimals(r.boomWavelengths, 3) + " λ, DL6WU-Kurve " +
-          FormatDecimals(r.curveGainDbi, 2) + " dBi\n\n";
+            FormatFixed(e.positionMm, 11, 1) + "\n";
+  text += "(alles in mm; die Position ab dem hinteren Boomende)\n";
+  text += "\nBoom " + FormatDecimals(r.optimized.BoomLength * 10, 1) +
+          " mm (Reflektor bis letzter Direktor) = " + FormatDecimals(r.boomWavelengths, 3) +
+          " λ: DL6WU " + FormatDecimals(r.curveGainDbi, 2) + " dBi\n\n";
   const OptimizedFigures& d = r.design;
   const OptimizedFigures& o = r.result;
   text += Padded("NEC-2, 21 Segmente", 26) + RightAligned("Regeln", 12) +
@@ -85,7 +83,7 @@ std::string OptimizerText(const OptimizerRequest& request, const OptimizerResult
   both("                  bis", d.mostGainDbi, o.mostGainDbi, 2, "dBi");
   text += "\nZiele (21 Segmente, " + std::to_string(kBandCheckPoints) + " Punkte im Band):\n";
   for (const TargetCheck& t : r.targets)
-    text += "  " + Padded(t.label, 50) + RightAligned(t.value, 10) +
+    text += "  " + Padded(t.label, 42) + RightAligned(t.value, 10) +
             (t.met ? "  erfüllt" : "  verfehlt um " + t.amount) + "\n";
   if (!r.limit.target.empty())
     text += "Begrenzt durch: " + r.limit.target + "\nAbhilfe: " + r.limit.remedy + "\n";

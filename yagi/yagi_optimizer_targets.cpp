@@ -69,9 +69,8 @@ std::vector<TargetCheck> CheckTargets(const OptimizedFigures& f, double boomWave
       Check("V/R im Band mindestens 18 dB", f.leastFrontToBackDb, kLeastBandFrontToBack, false, 3,
             1, " dB"),
       Check("F/R bei F mindestens 20 dB", f.frontToRearDb, kLeastFrontToRear, false, 3, 1, " dB"),
-      Check(longBoom ? "Gewinn bei F auf der DL6WU-Kurve (" + FormatDecimals(curve, 2) + " dBi)"
-                     : "Gewinn bei F höchstens 0.3 dB unter DL6WU (" +
-                           FormatDecimals(leastGain, 2) + " dBi)",
+      Check(longBoom ? "Gewinn bei F ab DL6WU-Kurve " + FormatDecimals(curve, 2) + " dBi"
+                     : "Gewinn bei F ab DL6WU - 0.3 dB: " + FormatDecimals(leastGain, 2) + " dBi",
             f.gainDbi, leastGain, false, 0.3, 2, " dBi"),
       Check("Gewinn im Band flach auf 0.5 dB", f.mostGainDbi - f.leastGainDbi, kMostGainSpread,
             true, 0.3, 2, " dB"),
@@ -90,9 +89,8 @@ DesignLimit LimitingTarget(const std::vector<TargetCheck>& targets, double boomW
   const bool longBoom = boomWavelengths >= kCurveFromWavelengths;
   const char* help = swr && longBoom ? "die DK7ZB-Speisung (28-Ohm-Strahler) oder ein längerer Boom"
                      : swr           ? "ein längerer Boom oder die DK7ZB-Speisung"
-                     : longBoom && worst == &targets[4]
-                         ? "mehr Elemente auf diesem Boom"
-                         : "ein längerer Boom (--boom-length)";
+                     : longBoom && worst == &targets[4] ? "mehr Elemente auf diesem Boom"
+                                                        : "ein längerer Boom (--boom-length)";
   return {worst->label, help};
 }
 

@@ -94,9 +94,8 @@ TEST(OptimizerTargets, TheTargetMissedByMostAllowancesLimits) {
 
 TEST(OptimizerTargets, GainLabelNamesTheCurvesFigure) {
   std::setlocale(LC_ALL, "C");
-  EXPECT_EQ(CheckTargets(Good(), 2.5)[4].label, "Gewinn bei F auf der DL6WU-Kurve (14.52 dBi)");
-  EXPECT_EQ(CheckTargets(Good(), 0.913)[4].label,
-            "Gewinn bei F höchstens 0.3 dB unter DL6WU (10.82 dBi)");
+  EXPECT_EQ(CheckTargets(Good(), 2.5)[4].label, "Gewinn bei F ab DL6WU-Kurve 14.52 dBi");
+  EXPECT_EQ(CheckTargets(Good(), 0.913)[4].label, "Gewinn bei F ab DL6WU - 0.3 dB: 10.82 dBi");
 }
 
 }  // namespace
