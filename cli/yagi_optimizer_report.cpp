@@ -65,7 +65,7 @@ std::string OptimizerText(const OptimizerRequest& request, const OptimizerResult
           " λ: DL6WU " + FormatDecimals(r.curveGainDbi, 2) + " dBi\n\n";
   const OptimizedFigures& d = r.design;
   const OptimizedFigures& o = r.result;
-  text += Padded("NEC-2, 21 Segmente", 26) + RightAligned("Regeln", 12) +
+  text += Padded("NEC-2, voll segmentiert", 26) + RightAligned("Regeln", 12) +
           RightAligned("optimiert", 12) + "\n";
   const auto both = [&](const std::string& label, double a, double b, int decimals,
                         const std::string& unit) {
@@ -81,7 +81,7 @@ std::string OptimizerText(const OptimizerRequest& request, const OptimizerResult
   both("V/R im Band mindestens", d.leastFrontToBackDb, o.leastFrontToBackDb, 1, "dB");
   both("Gewinn im Band von", d.leastGainDbi, o.leastGainDbi, 2, "dBi");
   both("                  bis", d.mostGainDbi, o.mostGainDbi, 2, "dBi");
-  text += "\nZiele (21 Segmente, " + std::to_string(kBandCheckPoints) + " Punkte im Band):\n";
+  text += "\nZiele (voll segmentiert, " + std::to_string(kBandCheckPoints) + " Punkte im Band):\n";
   for (const TargetCheck& t : r.targets)
     text += "  " + Padded(t.label, 42) + RightAligned(t.value, 10) +
             (t.met ? "  erfüllt" : "  verfehlt um " + t.amount) + "\n";

@@ -24,6 +24,23 @@ refused "--tune und --optimize schließen einander aus" 145 10 --tune --optimise
 refused "--optimize mit --csv braucht --cut-list: CSV hält die Zuschnittliste" 145 10 --optimize --csv
 refused "--boom-diameter gilt nur mit --tune oder --optimize" 145 10 --boom-diameter 20
 
+# Ctrl-C while the search runs: status 130, nothing on standard error (no
+# terminal watches, so no progress line), no deck written, nothing left in
+# TMPDIR. env resets the signals a background job starts with ignored.
+if command -v nec2c >/dev/null; then
+  mkdir tmp
+  TMPDIR=$WORK/tmp env --default-signal "$BIN" yagi 145 10 --optimize --nec deck.nec \
+    >out 2>err &
+  antcalc=$!
+  sleep 1.5
+  kill -INT "$antcalc"
+  wait "$antcalc" 2>/dev/null
+  status=$?
+  [[ $status == 130 && ! -s err ]] || fail "SIGINT: status $status, '$(cat err)'"
+  [[ ! -e deck.nec ]] || fail "SIGINT: the deck was written"
+  [[ -z $(ls -A tmp) ]] || fail "SIGINT: left in TMPDIR: $(ls -A tmp)"
+fi
+
 # Both spellings are one option, and --help names it.
 "$BIN" yagi --help | grep -q -- "--optimize" || fail "--help does not name --optimize"
 exit 0
