@@ -50,8 +50,8 @@ std::string OptimizerText(const OptimizerRequest& request, const OptimizerResult
   std::string text =
       "\nMit NEC-2 optimiert: jede Länge und jeder Abstand frei, direkt mit 50 Ohm\n";
   text += "gespeist, Band " + FormatDecimals(request.bandLowMhz, 3) + " bis " +
-          FormatDecimals(request.bandHighMhz, 3) + " MHz, Rohr " +
-          FormatShortest(request.elementDiameterMm) + " mm, " + MountText(request) + ".\n\n";
+          FormatDecimals(request.bandHighMhz, 3) + " MHz; Rohr " +
+          FormatShortest(request.elementDiameterMm) + " mm,\n" + MountText(request) + ".\n\n";
   text += Padded("Element", 8) + RightAligned("Regeln", 8) + RightAligned("optimiert", 11) +
           RightAligned("Boomkorr.", 11) + RightAligned("zuschneiden", 13) +
           RightAligned("Position", 11) + "\n";
