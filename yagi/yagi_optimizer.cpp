@@ -50,7 +50,8 @@ Aims AimsAt(double progress) {
 // short at the worst frequency, 2 dB for each dB of gain spread too many.
 // Near the targets' own allowances (0.1 of SWR, 3 dB of F/B, 0.3 dB of
 // gain), the SWR weighted most, since it must hold: on a short boom, where
-// gain and F/B pull apart, the gain is kept near the curve. Not a number where the points are not all there.
+// gain and F/B pull apart, the gain is kept near the curve. Not a number where the points are not
+// all there.
 double Merit(const std::vector<NecPoint>& points, const Aims& aims) {
   if (points.size() != static_cast<std::size_t>(kSearchFrequencies)) return NAN;
   double worstSwr = 1, leastFrontToBack = INFINITY, least = INFINITY, most = -INFINITY;
@@ -340,12 +341,12 @@ std::vector<std::string> CheckDecks(const YagiData& a, const OptimizerRequest& r
 }
 
 // The budgets by the search's dimension n: 300 n evaluations for the
-// search, 80 n for the polish.
+// search, 60 n for the polish (a solve at full segmentation costs three).
 int SearchBudget(const OptimizerRequest& r, int n) {
   return r.searchEvaluations > 0 ? r.searchEvaluations : 300 * n;
 }
 int PolishBudget(const OptimizerRequest& r, int n) {
-  return r.polishEvaluations > 0 ? r.polishEvaluations : 80 * n;
+  return r.polishEvaluations > 0 ? r.polishEvaluations : 60 * n;
 }
 
 // From twelve elements on the search has more than one good valley:
@@ -376,7 +377,7 @@ OptimizationOutcome OptimizeYagi(const OptimizerRequest& request, const NecRunne
   Found searched;
   const int restarts = RestartsFor(shape.elements);
   for (int r = 0; r < restarts; ++r) {
-    const Found found = Search(nec, request, shape, start, 0.12, 1 + r,
+    const Found found = Search(nec, request, shape, start, 0.2, 1 + r,
                                SearchBudget(request, n) / restarts, kSearchSegments, true);
     if (nec.failed) return Failed(nec);
     if (found.merit > searched.merit) searched = found;

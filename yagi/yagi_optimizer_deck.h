@@ -18,7 +18,10 @@ inline constexpr int kFullSegments = 21;
 // What the deck asks for at each frequency.
 enum class DeckDirections {
   AlongBoom,  // forwards and backwards in the elements' plane
-  RearGrid,   // every 15° of theta and phi (0–180°): the rear half with it
+  // theta 0–180° every 15°, phi 0–180° every 30° (the Yagi is symmetric
+  // across its elements' plane): the rear half with it, at a third of a
+  // solve's time where every 15° of phi cost two thirds more.
+  RearGrid,
 };
 
 // Each element a straight wire across the boom (along y) at its place
