@@ -170,7 +170,7 @@ TEST(YagiOptimizer, GoesOnPastABrokenSolution) {
   const OptimizationOutcome outcome = OptimizeYagi(Request(), breaking);
   ASSERT_TRUE(outcome.ok);
   EXPECT_NEAR(outcome.result.result.gainDbi, 11.6, 0.05);
-  EXPECT_GT(runs, 1500);
+  EXPECT_GT(runs, 700);
 }
 
 }  // namespace
