@@ -341,12 +341,12 @@ std::vector<std::string> CheckDecks(const YagiData& a, const OptimizerRequest& r
 }
 
 // The budgets by the search's dimension n: 300 n evaluations for the
-// search, 60 n for the polish (a solve at full segmentation costs three).
+// search, 80 n for the polish.
 int SearchBudget(const OptimizerRequest& r, int n) {
   return r.searchEvaluations > 0 ? r.searchEvaluations : 300 * n;
 }
 int PolishBudget(const OptimizerRequest& r, int n) {
-  return r.polishEvaluations > 0 ? r.polishEvaluations : 60 * n;
+  return r.polishEvaluations > 0 ? r.polishEvaluations : 80 * n;
 }
 
 // From twelve elements on the search has more than one good valley:

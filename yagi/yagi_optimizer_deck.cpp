@@ -49,7 +49,7 @@ std::string OptimizerNecDeck(const YagiData& antenna, double diameterMm, int mos
   deck += "FR 0 " + std::to_string(steps) + " 0 0 " + CardNumber(lowMhz, 9) + " " +
           CardNumber(stepMhz, 9) + "\n";
   deck += directions == DeckDirections::AlongBoom ? "RP 0 1 2 1000 90 0 0 180\n"
-                                                  : "RP 0 13 7 1000 0 0 15 30\n";
+                                                  : "RP 0 13 13 1000 0 0 15 15\n";
   deck += "EN\n";
   return deck;
 }

@@ -18,9 +18,9 @@ inline constexpr int kFullSegments = 21;
 // What the deck asks for at each frequency.
 enum class DeckDirections {
   AlongBoom,  // forwards and backwards in the elements' plane
-  // theta 0–180° every 15°, phi 0–180° every 30° (the Yagi is symmetric
-  // across its elements' plane): the rear half with it, at a third of a
-  // solve's time where every 15° of phi cost two thirds more.
+  // theta and phi 0–180° every 15° (the Yagi is symmetric across its
+  // elements' plane): the rear half with it. Every 30° of phi, a third
+  // faster, let a 15-element's worst rear lobe slip by 1.4 dB.
   RearGrid,
 };
 

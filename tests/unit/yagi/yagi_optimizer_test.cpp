@@ -161,7 +161,7 @@ TEST(YagiOptimizer, GoesOnPastABrokenSolution) {
     for (const std::string& deck : decks) {
       NecEvaluation e = Model(deck);
       // Every seventh of the search's decks (those with the rear grid).
-      if (deck.find("RP 0 13 7 ") != std::string::npos && ++runs % 7 == 0)
+      if (deck.find("RP 0 13 13 ") != std::string::npos && ++runs % 7 == 0)
         e = {false, {}, NecOutputFailure(NecOutputFault::NotFinite)};
       evaluations.push_back(e);
     }
