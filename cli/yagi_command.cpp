@@ -227,7 +227,18 @@ std::optional<YagiPlan> PlanYagi(const YagiRequest& request) {
 bool CheckBoomTemplatePages(const YagiPlan& plan) {
   const std::string& path = plan.options.boomTemplate;
   if (path.empty() || TemplateFormatOf(path) != TemplateFormat::Pdf) return true;
-  const BoomLayout layout = TileBoomTemplate(plan.cutList, plan.paper);
+  // The optimised boom is known before the search: its length as given,
+  // the design's spacings stretched to it stand in for the places.
+  CutList list = plan.cutList;
+  if (plan.optimize) {
+    YagiData stretched = plan.data;
+    const double k = plan.optimizing.boomLengthCm / plan.data.BoomLength;
+    stretched.ReflectorSpacing *= k;
+    for (int i = 1; i <= stretched.ElementCount - 2; ++i) stretched.DirectorSpacing[i] *= k;
+    stretched.BoomLength = plan.optimizing.boomLengthCm;
+    list = MakeCutList(stretched, plan.design);
+  }
+  const BoomLayout layout = TileBoomTemplate(list, plan.paper);
   return CheckTemplatePages(layout.tooLarge, static_cast<std::size_t>(layout.pages));
 }
 

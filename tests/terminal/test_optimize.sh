@@ -23,6 +23,9 @@ refused "--boom-length gilt nur mit --optimize" 145 10 --boom-length 3
 refused "--tune und --optimize schließen einander aus" 145 10 --tune --optimise
 refused "--optimize mit --csv braucht --cut-list: CSV hält die Zuschnittliste" 145 10 --optimize --csv
 refused "--boom-diameter gilt nur mit --tune oder --optimize" 145 10 --boom-diameter 20
+# The boom template's pages counted for the boom asked for, before the search.
+refused "die Schablone bräuchte über 100 Seiten; so viele druckt niemand" \
+  145 10 --optimize --boom-length 100 --boom-template x.pdf
 
 # Ctrl-C while the search runs: status 130, nothing on standard error (no
 # terminal watches, so no progress line), no deck written, nothing left in
