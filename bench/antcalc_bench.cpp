@@ -19,6 +19,7 @@
 #include "diagram_stages.h"
 #include "harness/pty_session.h"
 #include "harness/terminal_model.h"
+#include "optimize_bench.h"
 #include "spread.h"
 #include "table_bench.h"
 #include "template_bench.h"
@@ -227,7 +228,7 @@ int CompareStartup(const char* other) {
 }  // namespace antcalc::bench
 
 // With an argument, one part alone: startup, diagrams, stages, tables,
-// templates, tune, or
+// templates, tune, optimize, or
 // cold (the first diagram in-process only, for a profiler); "startup-vs
 // OTHER" compares this build's start-up with another build's.
 int main(int argc, char** argv) {
@@ -240,6 +241,7 @@ int main(int argc, char** argv) {
   if (only == "tables") return RunTableBench(), 0;
   if (only == "templates") return RunTemplateBench(), 0;
   if (only == "tune") return RunTuneBench(), 0;
+  if (only == "optimize") return RunOptimizeBench(), 0;
   if (only == "startup-vs" && argc > 2) return CompareStartup(argv[2]);
   std::vector<double> antcalcMs, minimalMs;
   AntcalcRun first;
@@ -283,5 +285,6 @@ int main(int argc, char** argv) {
   RunTableBench();
   RunTemplateBench();
   RunTuneBench();
+  RunOptimizeBench();
   return diagrams ? 0 : 1;
 }

@@ -140,6 +140,28 @@ constexpr OptionRow kOptionRows[] = {
      .kind = ValueKind::Path,
      .intoYagi = [](YagiOptions& o, const Given& v) { o.boomTemplate = v.text; }},
     {.name = "tune", .intoYagi = [](YagiOptions& o, const Given&) { o.tune = true; }},
+    {.name = "optimize", .intoYagi = [](YagiOptions& o, const Given&) { o.optimize = true; }},
+    {.name = "optimise", .intoYagi = [](YagiOptions& o, const Given&) { o.optimize = true; }},
+    {.name = "band",
+     .kind = ValueKind::Word,
+     .knows = [](const std::string& w) { return BandNamed(w).has_value(); },
+     .refusal = {"--band braucht MHz von bis wie 144-146, nicht „"},
+     .intoYagi =
+         [](YagiOptions& o, const Given& v) {
+           const std::optional<MhzBand> band = BandNamed(v.text);
+           o.bandLowMhz = band->lowMhz;
+           o.bandHighMhz = band->highMhz;
+           o.bandText = v.text;
+         }},
+    {.name = "boom-length",
+     .kind = ValueKind::Real,
+     .range = {0, false},
+     .refusal = {"--boom-length braucht Meter wie 2.5, nicht „"},
+     .intoYagi =
+         [](YagiOptions& o, const Given& v) {
+           o.boomLengthM = v.number;
+           o.boomLengthText = v.text;
+         }},
     {.name = "boom-diameter",
      .kind = ValueKind::Real,
      .range = {0, false},
@@ -426,9 +448,22 @@ bool CheckTogether(const YagiOptions& o) {
     PrintErrorLine("--tune mit --csv braucht --cut-list: CSV hält nur die Zuschnittliste");
     return false;
   }
-  if (!o.tune && (o.boomDiameterMm || o.boomMount)) {
+  if (o.tune && o.optimize) {
+    PrintErrorLine("--tune und --optimize schließen einander aus");
+    return false;
+  }
+  if (o.optimize && o.csv && !o.cutList) {
+    PrintErrorLine("--optimize mit --csv braucht --cut-list: CSV hält die Zuschnittliste");
+    return false;
+  }
+  if (!o.optimize && (o.bandLowMhz || o.boomLengthM)) {
+    PrintErrorLine(std::string(o.bandLowMhz ? "--band" : "--boom-length") +
+                   " gilt nur mit --optimize");
+    return false;
+  }
+  if (!o.tune && !o.optimize && (o.boomDiameterMm || o.boomMount)) {
     PrintErrorLine(std::string(o.boomDiameterMm ? "--boom-diameter" : "--boom-mount") +
-                   " gilt nur mit --tune");
+                   " gilt nur mit --tune oder --optimize");
     return false;
   }
   if (o.boomMount && *o.boomMount != BoomMount::InsulatedAbove && !o.boomDiameterMm) {
@@ -493,6 +528,21 @@ Request ReadRequest(Subcommand subcommand, const std::vector<std::string>& args)
 }
 
 }  // namespace
+
+std::optional<MhzBand> BandNamed(const std::string& text) {
+  // The dash between two numbers: the first one after a digit or a point.
+  for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+    if (text[i] != '-' ||
+        !(std::isdigit(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '.'))
+      continue;
+    const std::optional<double> low = ParseReal(text.substr(0, i));
+    const std::optional<double> high = ParseReal(text.substr(i + 1));
+    if (low && high && std::isfinite(*low) && std::isfinite(*high) && *low > 0 && *high > *low)
+      return MhzBand{*low, *high};
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
 
 DishRequest ReadDishArguments(const std::vector<std::string>& args) {
   return ReadRequest<DishRequest>(Subcommand::Dish, args);

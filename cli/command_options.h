@@ -49,7 +49,14 @@ struct YagiOptions : SharedOptions {
   double boomOverhangMm = 30;  // the boom beyond the reflector and the last director
   std::string boomTemplate;
   bool tune = false;
-  // The boom and how the elements sit on it; only with --tune.
+  // Every length and place searched with nec2c over a band, on a boom of
+  // a given length (the design rules' without it); only with --optimize.
+  bool optimize = false;
+  std::optional<double> bandLowMhz, bandHighMhz;
+  std::string bandText;
+  std::optional<double> boomLengthM;
+  std::string boomLengthText;
+  // The boom and how the elements sit on it; only with --tune or --optimize.
   std::optional<double> boomDiameterMm;
   std::string boomDiameterText;  // as typed
   std::optional<BoomMount> boomMount;
@@ -68,6 +75,12 @@ struct YagiRequest {
   YagiOptions options;
   std::vector<std::string> values;
 };
+
+// "LOW-HIGH" in MHz, LOW below HIGH, both above 0; nothing else.
+struct MhzBand {
+  double lowMhz = 0, highMhz = 0;
+};
+std::optional<MhzBand> BandNamed(const std::string& text);
 
 // Read the arguments after the subcommand's name.
 DishRequest ReadDishArguments(const std::vector<std::string>& args);

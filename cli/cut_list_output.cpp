@@ -23,7 +23,9 @@ std::string Padded(const std::string& text, std::size_t width) {
 void PrintCutListText(const CutList& list, double elementDiameterMm, YagiAntenna antenna) {
   // The boom on a line of its own: the heading then fits 80 columns.
   Print(std::string("\nZuschnittliste, ") +
-        (antenna == YagiAntenna::Tuned ? "mit NEC-2 abgestimmt" : "Entwurf nach den Regeln") +
+        (antenna == YagiAntenna::Tuned       ? "mit NEC-2 abgestimmt"
+         : antenna == YagiAntenna::Optimized ? "mit NEC-2 optimiert"
+                                             : "Entwurf nach den Regeln") +
         ": Rohr " + DiameterText(elementDiameterMm) + " mm,\nBoom " +
         FormatDecimals(list.boomLengthMm, 1) + " mm lang (je " +
         FormatDecimals(list.overhangMm, 1) + " mm Überstand)\n");
@@ -88,7 +90,10 @@ void WriteCutListJson(JsonWriter& json, const CutList& list, double elementDiame
   }
   JsonEndArray(json);
   // Whose lengths these are: the design's, or the tuned ones.
-  JsonString(json, "antenna", antenna == YagiAntenna::Tuned ? "tuned" : "design");
+  JsonString(json, "antenna",
+             antenna == YagiAntenna::Tuned       ? "tuned"
+             : antenna == YagiAntenna::Optimized ? "optimized"
+                                                 : "design");
   JsonEndObject(json);
 }
 

@@ -18,6 +18,7 @@
 #include "cli/plot_on_terminal.h"
 #include "cli/preflight_checks.h"
 #include "cli/value_arguments.h"
+#include "cli/yagi_optimizer_report.h"
 #include "cli/yagi_plot.h"
 #include "cli/yagi_ranges.h"
 #include "cli/yagi_simulation.h"
@@ -32,6 +33,7 @@
 #include "yagi/yagi_cut_list.h"
 #include "yagi/yagi_diagram.h"
 #include "yagi/yagi_nec.h"
+#include "yagi/yagi_optimizer.h"
 #include "yagi/yagi_tuning.h"
 
 namespace antcalc {
@@ -114,16 +116,55 @@ struct YagiPlan {
   TuningRequest tuning;
   // The sky's and the ground's temperatures for --g-over-t.
   std::optional<SkyAndGround> temperatures;
+  OptimizerRequest optimizing;
   Paper paper = Paper::A4;
   YagiCurvesFiles curvesFiles;
   // The runs of nec2c, in this order and all before any file is written.
-  bool tune = false, curves = false, simulate = false;
+  bool tune = false, optimize = false, curves = false, simulate = false;
   bool runsNec = false;  // any of them
   // One antenna for everything printed and written: with --tune the tuned,
-  // matched one, else the design.
+  // matched one, with --optimize the optimised one, else the design.
   YagiAntenna antenna = YagiAntenna::Design;
   std::string title;  // the sheet's
 };
+
+// The band and the boom of --optimize, checked against the design: the
+// band around F (F ± 0.7 % unless given), the boom long enough for the
+// least spacings (the design rules' boom unless given). False, with the
+// line, where refused.
+bool PlanOptimizing(YagiPlan& plan) {
+  const YagiOptions& options = plan.options;
+  const YagiData& data = plan.data;
+  OptimizerRequest& r = plan.optimizing;
+  r.design = data;
+  r.elementDiameterMm = plan.tuning.elementDiameterMm;
+  r.boomDiameterMm = plan.tuning.boomDiameterMm;
+  r.mount = plan.tuning.mount;
+  r.overhangMm = plan.tuning.overhangMm;
+  r.holes = plan.tuning.holes;
+  r.bandLowMhz = options.bandLowMhz.value_or(data.Frequency * 0.993);
+  r.bandHighMhz = options.bandHighMhz.value_or(data.Frequency * 1.007);
+  if (options.bandLowMhz && !(data.Frequency >= r.bandLowMhz && data.Frequency <= r.bandHighMhz)) {
+    PrintErrorLine("--band ", options.bandText,
+                   ": " + FormatShortest(data.Frequency) + " MHz liegt nicht im Band");
+    return false;
+  }
+  // Wider than ±10 % the elements' boxes no longer hold one antenna.
+  if (r.bandHighMhz - r.bandLowMhz > 0.2 * data.Frequency) {
+    PrintErrorLine("--band ", options.bandText, ": breiter als 20 % der Frequenz");
+    return false;
+  }
+  r.boomLengthCm = options.boomLengthM ? *options.boomLengthM * 100 : data.BoomLength;
+  const double wavelengthCm = 29979.2458 / data.Frequency;
+  const double shortestCm = (data.ElementCount - 1) * 2 * kLeastSpacing * wavelengthCm;
+  if (r.boomLengthCm < shortestCm) {
+    PrintErrorLine("--boom-length ", options.boomLengthText,
+                   " m: zu kurz für " + std::to_string(data.ElementCount) + " Elemente (ab " +
+                       FormatDecimals(std::ceil(shortestCm) / 100, 2) + " m)");
+    return false;
+  }
+  return true;
+}
 
 // The numbers checked and the design computed; none, with the line, where a
 // value is refused.
@@ -166,7 +207,8 @@ std::optional<YagiPlan> PlanYagi(const YagiRequest& request) {
   // --tune the mount is always known: insulated above the boom unless
   // --boom-mount says otherwise, as the tuning report says.
   const BoomMount boomMount = options.boomMount.value_or(BoomMount::InsulatedAbove);
-  const ElementMount mount = !options.boomMount && !options.tune      ? ElementMount::Unknown
+  const bool necLengths = options.tune || options.optimize;
+  const ElementMount mount = !options.boomMount && !necLengths        ? ElementMount::Unknown
                              : boomMount == BoomMount::InsulatedAbove ? ElementMount::AboveBoom
                                                                       : ElementMount::ThroughBoom;
   plan.design = {plan.elementDiameterMm, options.boomOverhangMm, mount, {}, {}};
@@ -178,20 +220,36 @@ std::optional<YagiPlan> PlanYagi(const YagiRequest& request) {
   plan.paper = options.letterPaper ? Paper::Letter : Paper::A4;
   plan.curvesFiles = {options.plot, options.sweepCsv, options.patternCsv, options.plotOnTerminal};
   plan.tune = options.tune;
+  plan.optimize = options.optimize;
+  if (plan.optimize && !PlanOptimizing(plan)) return std::nullopt;
   plan.curves = WantsCurves(plan.curvesFiles);
   plan.simulate = options.simulate;
-  plan.runsNec = plan.tune || plan.curves || plan.simulate;
-  plan.antenna = options.tune ? YagiAntenna::Tuned : YagiAntenna::Design;
-  plan.title =
-      YagiPlotTitle(data, plan.elementDiameterMm) +
-      (options.tune ? ", mit NEC-2 abgestimmt und angepasst" : ", Entwurf nach den Regeln");
+  plan.runsNec = plan.tune || plan.optimize || plan.curves || plan.simulate;
+  plan.antenna = options.tune       ? YagiAntenna::Tuned
+                 : options.optimize ? YagiAntenna::Optimized
+                                    : YagiAntenna::Design;
+  plan.title = YagiPlotTitle(data, plan.elementDiameterMm) +
+               (options.tune       ? ", mit NEC-2 abgestimmt und angepasst"
+                : options.optimize ? ", mit NEC-2 optimiert"
+                                   : ", Entwurf nach den Regeln");
   return plan;
 }
 
 bool CheckBoomTemplatePages(const YagiPlan& plan) {
   const std::string& path = plan.options.boomTemplate;
   if (path.empty() || TemplateFormatOf(path) != TemplateFormat::Pdf) return true;
-  const BoomLayout layout = TileBoomTemplate(plan.cutList, plan.paper);
+  // The optimised boom is known before the search: its length as given,
+  // the design's spacings stretched to it stand in for the places.
+  CutList list = plan.cutList;
+  if (plan.optimize) {
+    YagiData stretched = plan.data;
+    const double k = plan.optimizing.boomLengthCm / plan.data.BoomLength;
+    stretched.ReflectorSpacing *= k;
+    for (int i = 1; i <= stretched.ElementCount - 2; ++i) stretched.DirectorSpacing[i] *= k;
+    stretched.BoomLength = plan.optimizing.boomLengthCm;
+    list = MakeCutList(stretched, plan.design);
+  }
+  const BoomLayout layout = TileBoomTemplate(list, plan.paper);
   return CheckTemplatePages(layout.tooLarge, static_cast<std::size_t>(layout.pages));
 }
 
@@ -232,17 +290,39 @@ std::optional<int> CheckBeforeRunning(const YagiPlan& plan) {
 
 // What nec2c gave and what follows from it, all before any file is written.
 struct YagiRuns {
-  TuningResult tuned;  // with --tune
-  CutList cutList;     // the design's, or with --tune the tuned lengths'
-  std::string deck;    // of the antenna printed and written
+  TuningResult tuned;         // with --tune
+  OptimizerResult optimized;  // with --optimize
+  CutList cutList;            // the design's, or with --tune the tuned lengths'
+  std::string deck;           // of the antenna printed and written
   std::optional<YagiCurves> curves;
   std::optional<YagiSimulation> simulation;
 };
 
+// The optimisation, with its progress on standard error while a terminal
+// watches it; none, with the line, where nec2c fails.
+std::optional<OptimizerResult> Optimize(const YagiPlan& plan) {
+  const bool watched = isatty(STDERR_FILENO) == 1;
+  std::size_t shown = 0;
+  const OptimizerWatcher watch = [&](const OptimizerProgress& progress) {
+    const std::string line = OptimizerProgressLine(progress);
+    PrintError("\r" + line + std::string(shown > line.size() ? shown - line.size() : 0, ' '));
+    shown = line.size();
+  };
+  OptimizationOutcome outcome =
+      OptimizeYagi(plan.optimizing, ChildNecRunner(plan.options.necTimeoutSeconds),
+                   watched ? watch : OptimizerWatcher());
+  if (shown > 0) PrintError("\r" + std::string(shown, ' ') + "\r");
+  if (!outcome.ok) {
+    PrintNecFailure(outcome.failure);
+    return std::nullopt;
+  }
+  return std::move(outcome.result);
+}
+
 // The tuning and the curves; none, with the line, where nec2c fails. A
 // failure of nec2c thus leaves nothing written.
 std::optional<YagiRuns> TuneAndTrace(const YagiPlan& plan) {
-  YagiRuns runs{{}, plan.cutList, {}, {}, {}};
+  YagiRuns runs{{}, {}, plan.cutList, {}, {}, {}};
   if (plan.tune) {
     TuningOutcome tuning = TuneYagi(plan.tuning, ChildNecRunner(plan.options.necTimeoutSeconds));
     if (!tuning.ok) {
@@ -257,6 +337,17 @@ std::optional<YagiRuns> TuneAndTrace(const YagiPlan& plan) {
     }
     runs.cutList = MakeCutList(plan.data, tuned);
     runs.deck = runs.tuned.deck;
+  } else if (plan.optimize) {
+    std::optional<OptimizerResult> optimized = Optimize(plan);
+    if (!optimized) return std::nullopt;
+    runs.optimized = std::move(*optimized);
+    CutListInput cut = plan.design;
+    for (const TunedElement& element : runs.optimized.elements) {
+      cut.lengthMm.push_back(element.tunedMm);
+      cut.correctionMm.push_back(element.boomCorrectionMm);
+    }
+    runs.cutList = MakeCutList(runs.optimized.optimized, cut);
+    runs.deck = runs.optimized.deck;
   } else {
     runs.deck = YagiNecDeck(plan.data, plan.elementDiameterMm);
   }
@@ -272,6 +363,7 @@ void PrintTables(const YagiPlan& plan, const YagiRuns& runs) {
   if (options.json) {
     PrintJson(plan.data, [&](JsonWriter& json) {
       if (options.tune) WriteTuningJson(json, plan.tuning, runs.tuned);
+      if (options.optimize) WriteOptimizerJson(json, plan.optimizing, runs.optimized);
       if (options.cutList)
         WriteCutListJson(json, runs.cutList, plan.elementDiameterMm, plan.antenna);
     });
@@ -284,6 +376,7 @@ void PrintTables(const YagiPlan& plan, const YagiRuns& runs) {
   } else {
     PrintText(plan.data);
     if (options.tune) Print(TuningText(plan.tuning, runs.tuned));
+    if (options.optimize) Print(OptimizerText(plan.optimizing, runs.optimized));
     if (options.cutList) PrintCutListText(runs.cutList, plan.elementDiameterMm, plan.antenna);
   }
 }

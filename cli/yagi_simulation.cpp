@@ -68,7 +68,9 @@ void PrintYagiSimulation(const YagiSimulation& simulation, YagiAntenna antenna,
   // Thin wires with the digits that tell them apart.
   const int decimals = elementDiameterMm >= 1 ? 1 : elementDiameterMm >= 0.01 ? 3 : 6;
   Print(std::string("\nNEC-2 (nec2c), ") +
-        (antenna == YagiAntenna::Tuned ? "abgestimmt und angepasst" : "Entwurf nach den Regeln") +
+        (antenna == YagiAntenna::Tuned       ? "abgestimmt und angepasst"
+         : antenna == YagiAntenna::Optimized ? "optimiert, direkt gespeist"
+                                             : "Entwurf nach den Regeln") +
         ", Freiraum, Elemente " + FormatDecimals(elementDiameterMm, decimals) + " mm:\n");
   Print("bei " + FormatDecimals(centre.frequencyMhz, 3) + " MHz Gewinn vorwärts " +
         FormatDecimals(centre.forwardGainDbi, 2) + " dBi, Vor-Rück-Verhältnis " +

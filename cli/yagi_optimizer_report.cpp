@@ -1,0 +1,194 @@
+#include "cli/yagi_optimizer_report.h"
+
+#include <cmath>
+
+#include "cli/message_text.h"
+#include "text/number_text.h"
+
+namespace antcalc {
+
+namespace {
+
+// Padded to `width` columns as the locale shows the text.
+std::string Padded(const std::string& text, std::size_t width) {
+  const std::size_t columns = MessageColumns(text);
+  return columns >= width ? text : text + std::string(width - columns, ' ');
+}
+
+std::string RightAligned(const std::string& text, std::size_t width) {
+  const std::size_t columns = MessageColumns(text);
+  return columns >= width ? text : std::string(width - columns, ' ') + text;
+}
+
+std::string Signed(double mm) {
+  return (mm < 0 ? "-" : "+") + FormatDecimals(std::fabs(mm), 1);
+}
+
+const char* MountText(const OptimizerRequest& request) {
+  if (!(request.boomDiameterMm > 0)) return "ohne Boomkorrektur";
+  switch (request.mount) {
+    case BoomMount::ThroughBonded:
+      return "durch den Boom, leitend verbunden";
+    case BoomMount::ThroughInsulated:
+      return "durch den Boom, isoliert";
+    case BoomMount::InsulatedAbove:
+      break;
+  }
+  return "isoliert über dem Boom";
+}
+
+// A row of figures: the label, the design's and the optimised one's.
+std::string Row(const std::string& label, const std::string& design, const std::string& optimized,
+                const std::string& unit) {
+  return Padded(label, 26) + RightAligned(design, 12) + RightAligned(optimized, 12) +
+         (unit.empty() ? "" : " " + unit) + "\n";
+}
+
+}  // namespace
+
+std::string OptimizerText(const OptimizerRequest& request, const OptimizerResult& r) {
+  std::string text =
+      "\nMit NEC-2 optimiert: jede Länge und jeder Abstand frei, direkt mit 50 Ohm\n";
+  text += "gespeist, Band " + FormatDecimals(request.bandLowMhz, 3) + " bis " +
+          FormatDecimals(request.bandHighMhz, 3) + " MHz; Rohr " +
+          FormatShortest(request.elementDiameterMm) + " mm,\n" + MountText(request) + ".\n\n";
+  text += Padded("Element", 8) + RightAligned("Regeln", 8) + RightAligned("optimiert", 11) +
+          RightAligned("Boomkorr.", 11) + RightAligned("zuschneiden", 13) +
+          RightAligned("Position", 11) + "\n";
+  for (const TunedElement& e : r.elements)
+    text += Padded(e.name, 8) + FormatFixed(e.designMm, 8, 1) + FormatFixed(e.tunedMm, 11, 1) +
+            RightAligned(Signed(e.boomCorrectionMm), 11) + FormatFixed(e.cutMm, 13, 1) +
+            FormatFixed(e.positionMm, 11, 1) + "\n";
+  text += "(alles in mm; die Position ab dem hinteren Boomende)\n";
+  text += "\nBoom " + FormatDecimals(r.optimized.BoomLength * 10, 1) +
+          " mm (Reflektor bis letzter Direktor) = " + FormatDecimals(r.boomWavelengths, 3) +
+          " λ: DL6WU " + FormatDecimals(r.curveGainDbi, 2) + " dBi\n\n";
+  const OptimizedFigures& d = r.design;
+  const OptimizedFigures& o = r.result;
+  text += Padded("NEC-2, voll segmentiert", 26) + RightAligned("Regeln", 12) +
+          RightAligned("optimiert", 12) + "\n";
+  const auto both = [&](const std::string& label, double a, double b, int decimals,
+                        const std::string& unit) {
+    text += Row(label, FormatDecimals(a, decimals), FormatDecimals(b, decimals), unit);
+  };
+  both("Gewinn bei F", d.gainDbi, o.gainDbi, 2, "dBi");
+  both("V/R bei F", d.frontToBackDb, o.frontToBackDb, 1, "dB");
+  both("F/R bei F (beide Ebenen)", d.frontToRearDb, o.frontToRearDb, 1, "dB");
+  both("R bei F", d.resistance, o.resistance, 1, "Ohm");
+  both("X bei F", d.reactance, o.reactance, 1, "Ohm");
+  both("SWR bei F (50 Ohm)", d.swr, o.swr, 2, "");
+  both("SWR im Band höchstens", d.worstSwr, o.worstSwr, 2, "");
+  both("V/R im Band mindestens", d.leastFrontToBackDb, o.leastFrontToBackDb, 1, "dB");
+  both("Gewinn im Band von", d.leastGainDbi, o.leastGainDbi, 2, "dBi");
+  both("                  bis", d.mostGainDbi, o.mostGainDbi, 2, "dBi");
+  text += "\nZiele (voll segmentiert, " + std::to_string(kBandCheckPoints) + " Punkte im Band):\n";
+  for (const TargetCheck& t : r.targets)
+    text += "  " + Padded(t.label, 42) + RightAligned(t.value, 10) +
+            (t.met ? "  erfüllt" : "  verfehlt um " + t.amount) + "\n";
+  if (!r.limit.target.empty())
+    text += "Begrenzt durch: " + r.limit.target + "\nAbhilfe: " + r.limit.remedy + "\n";
+  else
+    text += "Alle Ziele erfüllt.\n";
+  text += std::to_string(r.evaluations) + " Rechnungen mit nec2c\n";
+  return text;
+}
+
+namespace {
+
+void WriteFiguresJson(JsonWriter& json, const char* key, const OptimizedFigures& f) {
+  JsonBeginObject(json, key, JsonLayout::Lines);
+  JsonBeginObject(json, "at_f", JsonLayout::OneLine);
+  JsonFixed(json, "gain_dbi", f.gainDbi, 2);
+  JsonFixed(json, "front_to_back_db", f.frontToBackDb, 2);
+  JsonFixed(json, "front_to_rear_db", f.frontToRearDb, 2);
+  JsonFixed(json, "r_ohm", f.resistance, 2);
+  JsonFixed(json, "x_ohm", f.reactance, 2);
+  JsonFixed(json, "swr", f.swr, 3);
+  JsonEndObject(json);
+  JsonBeginObject(json, "band", JsonLayout::OneLine);
+  JsonFixed(json, "worst_swr", f.worstSwr, 3);
+  JsonFixed(json, "least_front_to_back_db", f.leastFrontToBackDb, 2);
+  JsonFixed(json, "least_gain_dbi", f.leastGainDbi, 2);
+  JsonFixed(json, "most_gain_dbi", f.mostGainDbi, 2);
+  JsonEndObject(json);
+  JsonEndObject(json);
+}
+
+const char* MountJson(BoomMount mount) {
+  switch (mount) {
+    case BoomMount::ThroughBonded:
+      return "through-bonded";
+    case BoomMount::ThroughInsulated:
+      return "through-insulated";
+    case BoomMount::InsulatedAbove:
+      break;
+  }
+  return "insulated-above";
+}
+
+}  // namespace
+
+void WriteOptimizerJson(JsonWriter& json, const OptimizerRequest& request,
+                        const OptimizerResult& r) {
+  JsonBeginObject(json, "optimized", JsonLayout::Lines);
+  JsonShortest(json, "element_diameter_mm", request.elementDiameterMm);
+  const bool boom = request.boomDiameterMm > 0;
+  JsonShortest(json, "boom_diameter_mm",
+               boom ? std::optional(request.boomDiameterMm) : std::nullopt);
+  if (boom)
+    JsonString(json, "boom_mount", MountJson(request.mount));
+  else
+    JsonNull(json, "boom_mount");
+  JsonShortest(json, "overhang_mm", request.overhangMm);
+  JsonFixed(json, "band_low_mhz", request.bandLowMhz, 3);
+  JsonFixed(json, "band_high_mhz", request.bandHighMhz, 3);
+  JsonFixed(json, "boom_length_mm", r.optimized.BoomLength * 10, 1);
+  JsonFixed(json, "boom_wavelengths", r.boomWavelengths, 3);
+  JsonFixed(json, "dl6wu_gain_dbi", r.curveGainDbi, 2);
+  JsonBeginArray(json, "elements", JsonLayout::Lines);
+  for (const TunedElement& e : r.elements) {
+    JsonBeginObject(json, JsonLayout::OneLine);
+    JsonString(json, "name", e.name);
+    JsonFixed(json, "design_length_mm", e.designMm, 1);
+    JsonFixed(json, "length_mm", e.tunedMm, 1);
+    JsonFixed(json, "boom_correction_mm", e.boomCorrectionMm, 1);
+    JsonFixed(json, "cut_length_mm", e.cutMm, 1);
+    JsonFixed(json, "position_mm", e.positionMm, 1);
+    JsonFixed(json, "hole_diameter_mm", e.holeMm > 0 ? std::optional(e.holeMm) : std::nullopt, 1);
+    JsonEndObject(json);
+  }
+  JsonEndArray(json);
+  JsonBeginObject(json, "feed", JsonLayout::OneLine);
+  JsonString(json, "kind", "direct");
+  JsonShortest(json, "ohms", 50);
+  JsonEndObject(json);
+  WriteFiguresJson(json, "nec", r.result);
+  WriteFiguresJson(json, "design_nec", r.design);
+  JsonBeginArray(json, "targets", JsonLayout::Lines);
+  for (const TargetCheck& t : r.targets) {
+    JsonBeginObject(json, JsonLayout::OneLine);
+    JsonString(json, "target", t.label);
+    JsonFixed(json, "value", t.figure, t.decimals);
+    JsonFixed(json, "limit", t.limit, t.decimals);
+    JsonBool(json, "met", t.met);
+    JsonFixed(json, "missed_by", t.met ? std::nullopt : std::optional(t.missedBy), t.decimals);
+    JsonEndObject(json);
+  }
+  JsonEndArray(json);
+  if (r.limit.target.empty()) {
+    JsonNull(json, "limited_by");
+    JsonNull(json, "remedy");
+  } else {
+    JsonString(json, "limited_by", r.limit.target);
+    JsonString(json, "remedy", r.limit.remedy);
+  }
+  JsonInteger(json, "nec_runs", r.evaluations);
+  JsonEndObject(json);
+}
+
+std::string OptimizerProgressLine(const OptimizerProgress& p) {
+  return "Optimierung: " + std::to_string(p.evaluations) + " Rechnungen, bester Gewinn " +
+         FormatDecimals(p.bestGainDbi, 2) + " dBi, SWR bis " + FormatDecimals(p.worstSwr, 2);
+}
+
+}  // namespace antcalc

@@ -1,0 +1,430 @@
+#include "yagi/yagi_optimizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "nec/nec_cards.h"
+#include "yagi/cma_es.h"
+#include "yagi/yagi_curves.h"
+#include "yagi/yagi_nec.h"
+#include "yagi/yagi_optimizer_deck.h"
+#include "yagi/yagi_optimizer_targets.h"
+
+namespace antcalc {
+
+namespace {
+
+// The frequencies the search compares at: five across the band, evenly,
+// the middle one where the gain counts.
+constexpr int kSearchFrequencies = 5;
+constexpr int kSearchCentre = kSearchFrequencies / 2;
+
+// The spacings are shares of the boom beyond the least spacings: each
+// share in [kLeastShare, 1], so that no spacing can take up the boom alone
+// and none vanishes.
+constexpr double kLeastShare = 0.1, kStartShare = 0.6;
+
+// What the search aims at: beyond the targets (SWR 1.15 rather than 1.2, so
+// that a built antenna keeps its band; a dB more F/B), loose at the start
+// and tightened over the first part of the search.
+struct Aims {
+  double swr, centreFrontToBack, bandFrontToBack, frontToRear, gainSpread;
+};
+constexpr Aims kLooseAims{1.5, 16, 12, 14, 1.0};
+constexpr Aims kFinalAims{1.15, 23, 19, 21, 0.4};
+constexpr double kTightenedBy = 0.6;  // the share of a search's budget
+
+Aims AimsAt(double progress) {
+  const double t = std::clamp(progress / kTightenedBy, 0.0, 1.0);
+  const auto mix = [t](double loose, double final) { return loose + t * (final - loose); };
+  return {mix(kLooseAims.swr, kFinalAims.swr),
+          mix(kLooseAims.centreFrontToBack, kFinalAims.centreFrontToBack),
+          mix(kLooseAims.bandFrontToBack, kFinalAims.bandFrontToBack),
+          mix(kLooseAims.frontToRear, kFinalAims.frontToRear),
+          mix(kLooseAims.gainSpread, kFinalAims.gainSpread)};
+}
+
+// The gain at the band's middle (dBi) less the misses of the aims: 15 dB
+// for each unit of SWR over its aim at the worst frequency, 0.15 dB for
+// each dB of F/B or F/R short at the middle, 0.06 dB for each dB of F/B
+// short at the worst frequency, 2 dB for each dB of gain spread too many.
+// Near the targets' own allowances (0.1 of SWR, 3 dB of F/B, 0.3 dB of
+// gain), the SWR weighted most, since it must hold: on a short boom, where
+// gain and F/B pull apart, the gain is kept near the curve. Not a number where the points are not
+// all there.
+double Merit(const std::vector<NecPoint>& points, const Aims& aims) {
+  if (points.size() != static_cast<std::size_t>(kSearchFrequencies)) return NAN;
+  double worstSwr = 1, leastFrontToBack = INFINITY, least = INFINITY, most = -INFINITY;
+  for (const NecPoint& p : points) {
+    worstSwr = std::max(worstSwr, std::min(StandingWaveRatio(p.resistance, p.reactance), 10.0));
+    leastFrontToBack = std::min(leastFrontToBack, p.forwardGainDbi - p.backwardGainDbi);
+    least = std::min(least, p.forwardGainDbi);
+    most = std::max(most, p.forwardGainDbi);
+  }
+  const NecPoint& c = points[kSearchCentre];
+  const double centreFrontToBack = c.forwardGainDbi - c.backwardGainDbi;
+  return c.forwardGainDbi - 15 * std::max(0.0, worstSwr - aims.swr) -
+         0.15 * std::max(0.0, aims.centreFrontToBack - centreFrontToBack) -
+         0.06 * std::max(0.0, aims.bandFrontToBack - leastFrontToBack) -
+         0.15 * std::max(0.0, aims.frontToRear - FrontToRearDb(c)) -
+         2 * std::max(0.0, most - least - aims.gainSpread);
+}
+
+double WorstSwr(const std::vector<NecPoint>& points) {
+  double worst = 0;
+  for (const NecPoint& p : points)
+    worst = std::max(worst, StandingWaveRatio(p.resistance, p.reactance));
+  return worst;
+}
+
+// The antenna's shape as the search sees it: N lengths in wavelengths (R,
+// S, D1 …), then N - 1 spacings' shares of the boom.
+struct Shape {
+  YagiData design;
+  double boomCm = 0, wavelengthCm = 0;
+  int elements = 0;
+};
+
+CmaBox BoxOf(const Shape& shape) {
+  CmaBox box;
+  const int n = shape.elements;
+  box.low = {kLeastReflector, kLeastRadiator};
+  box.high = {kMostReflector, kMostRadiator};
+  for (int i = 2; i < n; ++i) {
+    box.low.push_back(kLeastDirector);
+    box.high.push_back(kMostDirector);
+  }
+  for (int i = 1; i < n; ++i) {
+    box.low.push_back(kLeastShare);
+    box.high.push_back(1);
+  }
+  return box;
+}
+
+YagiData AntennaOf(const Shape& shape, const std::vector<double>& x) {
+  YagiData a = shape.design;
+  const int n = shape.elements;
+  const double lambda = shape.wavelengthCm;
+  a.ReflectorLength = x[0] * lambda;
+  a.RadiatorLength = x[1] * lambda;
+  for (int i = 1; i <= n - 2; ++i) a.DirectorLength[i] = x[1 + i] * lambda;
+  double shares = 0;
+  for (int k = 0; k < n - 1; ++k) shares += x[n + k];
+  const double least = kLeastSpacing * lambda;
+  const double free = std::max(0.0, shape.boomCm - (n - 1) * least);
+  const auto spacing = [&](int k) { return least + free * x[n + k] / shares; };
+  a.ReflectorSpacing = spacing(0);
+  for (int i = 1; i <= n - 2; ++i) a.DirectorSpacing[i] = spacing(i);
+  a.BoomLength = shape.boomCm;
+  return a;
+}
+
+// The design's lengths, kept in their boxes, and its spacings as shares,
+// the longest at kStartShare.
+std::vector<double> ParametersOf(const Shape& shape, const YagiData& a) {
+  const int n = shape.elements;
+  const double lambda = shape.wavelengthCm;
+  const CmaBox box = BoxOf(shape);
+  std::vector<double> x{a.ReflectorLength / lambda, a.RadiatorLength / lambda};
+  for (int i = 1; i <= n - 2; ++i) x.push_back(a.DirectorLength[i] / lambda);
+  std::vector<double> spare{a.ReflectorSpacing};
+  for (int i = 1; i <= n - 2; ++i) spare.push_back(a.DirectorSpacing[i]);
+  double most = 0;
+  for (double& s : spare) most = std::max(most, s -= kLeastSpacing * lambda);
+  for (const double s : spare) x.push_back(most > 0 ? s / most * kStartShare : kStartShare);
+  for (std::size_t i = 0; i < x.size(); ++i) x[i] = std::clamp(x[i], box.low[i], box.high[i]);
+  return x;
+}
+
+// A candidate as found: its parameters, its merit by the final aims and its
+// points.
+struct Found {
+  std::vector<double> x;
+  double merit = -INFINITY;
+  std::vector<NecPoint> points;
+};
+
+// Runs batches of decks, counts them, tells the watcher and keeps the
+// first failure that ends the search. A run whose solution broke down
+// (nec2c's figures not finite or impossible) gives no points: that
+// candidate is the worst, the search goes on.
+struct Evaluator {
+  const NecRunner& run;
+  const OptimizerWatcher& watch;
+  bool failed = false;
+  NecFailure failure;
+  int evaluations = 0;
+  Found best;  // over every search so far
+
+  std::vector<std::vector<NecPoint>> Batch(const std::vector<std::string>& decks) {
+    std::vector<std::vector<NecPoint>> points(decks.size());
+    if (failed || decks.empty()) return points;
+    std::vector<NecEvaluation> runs = run(decks);
+    evaluations += static_cast<int>(decks.size());
+    for (std::size_t i = 0; i < decks.size(); ++i) {
+      if (i >= runs.size()) {
+        failed = true;
+        failure = NecOutputFailure(NecOutputFault::Incomplete);
+        return points;
+      }
+      NecEvaluation& e = runs[i];
+      if (e.ok) {
+        points[i] = std::move(e.points);
+      } else if (!(e.failure.kind == NecFailureKind::Output &&
+                   e.failure.fault != NecOutputFault::Incomplete)) {
+        failed = true;
+        failure = e.failure;
+        return points;
+      }
+    }
+    return points;
+  }
+  void Consider(const std::vector<double>& x, const std::vector<NecPoint>& points) {
+    const double merit = Merit(points, kFinalAims);
+    if (merit > best.merit) best = {x, merit, points};
+  }
+  void Tell() const {
+    if (watch && !best.points.empty())
+      watch({evaluations, best.points[kSearchCentre].forwardGainDbi, WorstSwr(best.points)});
+  }
+};
+
+struct Band {
+  double lowMhz = 0, highMhz = 0;
+};
+
+std::string SearchDeck(const YagiData& antenna, double diameterMm, int segments, const Band& band) {
+  return OptimizerNecDeck(antenna, diameterMm, segments, band.lowMhz,
+                          (band.highMhz - band.lowMhz) / (kSearchFrequencies - 1),
+                          kSearchFrequencies, DeckDirections::RearGrid);
+}
+
+// The points of each candidate at `segments`.
+std::vector<std::vector<NecPoint>> PointsOf(Evaluator& nec, const OptimizerRequest& request,
+                                            const Shape& shape,
+                                            const std::vector<std::vector<double>>& candidates,
+                                            int segments) {
+  std::vector<std::string> decks;
+  for (const std::vector<double>& x : candidates)
+    decks.push_back(SearchDeck(AntennaOf(shape, x), request.elementDiameterMm, segments,
+                               {request.bandLowMhz, request.bandHighMhz}));
+  return nec.Batch(decks);
+}
+
+// 1. The start prescaled: the parasitic elements' lengths by one factor,
+//    the radiator's by another, on a grid, all in one batch; the best by
+//    the loose aims is the start.
+std::vector<double> PrescaledStart(Evaluator& nec, const OptimizerRequest& request,
+                                   const Shape& shape) {
+  const std::vector<double> design = ParametersOf(shape, shape.design);
+  const CmaBox box = BoxOf(shape);
+  std::vector<std::vector<double>> grid;
+  for (const double parasitic : {0.94, 0.96, 0.98, 1.0, 1.02, 1.04})
+    for (const double radiator : {0.92, 0.95, 0.98, 1.01, 1.04}) {
+      std::vector<double> x = design;
+      for (int i = 0; i < shape.elements; ++i) {
+        x[i] *= i == 1 ? radiator : parasitic;
+        x[i] = std::clamp(x[i], box.low[i], box.high[i]);
+      }
+      grid.push_back(x);
+    }
+  const std::vector<std::vector<NecPoint>> points =
+      PointsOf(nec, request, shape, grid, kSearchSegments);
+  std::size_t best = 0;
+  double bestMerit = -INFINITY;
+  for (std::size_t i = 0; i < grid.size(); ++i) {
+    const double merit = Merit(points[i], kLooseAims);
+    if (merit > bestMerit) {
+      bestMerit = merit;
+      best = i;
+    }
+    nec.Consider(grid[i], points[i]);
+  }
+  nec.Tell();
+  return grid[best];
+}
+
+// One CMA-ES run of `budget` evaluations at `segments` from `start`; the
+// aims tighten over its budget where `tighten`. Its best by the final aims.
+Found Search(Evaluator& nec, const OptimizerRequest& request, const Shape& shape,
+             const std::vector<double>& start, double sigma, std::uint64_t seed, int budget,
+             int segments, bool tighten) {
+  const int n = static_cast<int>(start.size());
+  // The default population: twice as large found less on 15 elements in
+  // the same evaluations (fewer generations to learn the covariance in).
+  const int population = 4 + static_cast<int>(3 * std::log(n));
+  CmaSearch search = StartCmaSearch(BoxOf(shape), start, sigma, seed, population);
+  Found best;
+  while (search.evaluations < budget && !nec.failed) {
+    const std::vector<std::vector<NecPoint>> points =
+        PointsOf(nec, request, shape, search.candidates, segments);
+    if (nec.failed) break;
+    const Aims aims =
+        tighten ? AimsAt(static_cast<double>(search.evaluations) / budget) : kFinalAims;
+    std::vector<double> merits;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      merits.push_back(Merit(points[i], aims));
+      const double final = Merit(points[i], kFinalAims);
+      if (final > best.merit) best = {search.candidates[i], final, points[i]};
+      nec.Consider(search.candidates[i], points[i]);
+    }
+    nec.Tell();
+    TakeValues(search, merits);
+    // Converged: the steps are below a ten-thousandth of the boxes.
+    if (search.sigma < 1e-4) break;
+  }
+  return best;
+}
+
+// Rounded to what is cut: lengths and places on the boom to 0.5 mm.
+YagiData RoundedToHalfMillimetre(YagiData a) {
+  const auto round = [](double cm) { return std::round(cm * 20) / 20; };
+  a.ReflectorLength = round(a.ReflectorLength);
+  a.RadiatorLength = round(a.RadiatorLength);
+  double place = 0, rounded = 0;
+  const auto spacing = [&](double s) {
+    place += s;
+    const double next = round(place);
+    const double result = next - rounded;
+    rounded = next;
+    return result;
+  };
+  a.ReflectorSpacing = spacing(a.ReflectorSpacing);
+  for (int i = 1; i <= a.ElementCount - 2; ++i) {
+    a.DirectorLength[i] = round(a.DirectorLength[i]);
+    a.DirectorSpacing[i] = spacing(a.DirectorSpacing[i]);
+  }
+  a.BoomLength = rounded;
+  return a;
+}
+
+std::vector<TunedElement> ElementsOf(const OptimizerRequest& request, const YagiData& optimized) {
+  const YagiData& design = request.design;
+  const BoomMount radiatorMount =
+      request.mount == BoomMount::ThroughBonded ? BoomMount::ThroughInsulated : request.mount;
+  CutListInput holes{request.elementDiameterMm, request.overhangMm, request.holes, {}, {}};
+  holes.sleevedRadiator = true;
+  holes.sleevedElements = request.mount == BoomMount::ThroughInsulated;
+  const CutList places = MakeCutList(optimized, holes);
+  std::vector<TunedElement> elements;
+  const auto add = [&](const std::string& name, double designCm, double optimizedCm,
+                       BoomMount mount) {
+    const CutElement& place = places.elements[elements.size()];
+    TunedElement e;
+    e.name = name;
+    e.designMm = designCm * 10;
+    e.tunedMm = std::round(optimizedCm * 20) / 2;
+    e.boomCorrectionMm =
+        std::round(2 * BoomCorrectionMm(mount, request.boomDiameterMm, design.Frequency)) / 2;
+    e.cutMm = e.tunedMm + e.boomCorrectionMm;
+    e.positionMm = place.positionMm;
+    e.holeMm = place.holeMm;
+    elements.push_back(e);
+  };
+  add("R", design.ReflectorLength, optimized.ReflectorLength, request.mount);
+  add("S", design.RadiatorLength, optimized.RadiatorLength, radiatorMount);
+  for (int i = 1; i <= design.ElementCount - 2; ++i)
+    add("D" + std::to_string(i), design.DirectorLength[i], optimized.DirectorLength[i],
+        request.mount);
+  return elements;
+}
+
+// Both antennas' decks for the check: over the band in 41 points, and both
+// planes at F.
+std::vector<std::string> CheckDecks(const YagiData& a, const OptimizerRequest& request) {
+  const double f = request.design.Frequency, d = request.elementDiameterMm;
+  const double step = (request.bandHighMhz - request.bandLowMhz) / (kBandCheckPoints - 1);
+  return {
+      OptimizerNecDeck(a, d, kFullSegments, request.bandLowMhz, step, kBandCheckPoints,
+                       DeckDirections::AlongBoom),
+      YagiCutsDeck(OptimizerNecDeck(a, d, kFullSegments, f, 0, 1, DeckDirections::AlongBoom), f)};
+}
+
+// The budgets by the search's dimension n: 300 n evaluations for the
+// search, 80 n for the polish.
+int SearchBudget(const OptimizerRequest& r, int n) {
+  return r.searchEvaluations > 0 ? r.searchEvaluations : 300 * n;
+}
+int PolishBudget(const OptimizerRequest& r, int n) {
+  return r.polishEvaluations > 0 ? r.polishEvaluations : 80 * n;
+}
+
+// From twelve elements on the search has more than one good valley:
+// three runs from the same start with other seeds, the best kept.
+int RestartsFor(int elements) {
+  return elements >= 12 ? 3 : 1;
+}
+
+OptimizationOutcome Failed(const Evaluator& nec) {
+  OptimizationOutcome outcome;
+  outcome.failure = nec.failed ? nec.failure : NecOutputFailure(NecOutputFault::Incomplete);
+  return outcome;
+}
+
+}  // namespace
+
+// The prescale, the searches at reduced segmentation, the polish at full
+// segmentation, then the rounded result and the design checked over the
+// band.
+OptimizationOutcome OptimizeYagi(const OptimizerRequest& request, const NecRunner& run,
+                                 const OptimizerWatcher& watch) {
+  Evaluator nec{run, watch};
+  Shape shape{request.design, request.boomLengthCm, WavelengthCmOf(request.design),
+              request.design.ElementCount};
+  const int n = 2 * shape.elements - 1;
+  const std::vector<double> start = PrescaledStart(nec, request, shape);
+  if (nec.failed) return Failed(nec);
+  Found searched;
+  const int restarts = RestartsFor(shape.elements);
+  for (int r = 0; r < restarts; ++r) {
+    const Found found = Search(nec, request, shape, start, 0.2, 1 + r,
+                               SearchBudget(request, n) / restarts, kSearchSegments, true);
+    if (nec.failed) return Failed(nec);
+    if (found.merit > searched.merit) searched = found;
+  }
+  if (searched.x.empty()) searched.x = start;
+  // The polish starts where the search ended, at full segmentation; the
+  // start itself counts among its candidates.
+  Found polished;
+  {
+    const std::vector<std::vector<NecPoint>> points =
+        PointsOf(nec, request, shape, {searched.x}, kFullSegments);
+    if (nec.failed) return Failed(nec);
+    polished = {searched.x, Merit(points[0], kFinalAims), points[0]};
+  }
+  const Found polish = Search(nec, request, shape, searched.x, 0.02, 101, PolishBudget(request, n),
+                              kFullSegments, false);
+  if (nec.failed) return Failed(nec);
+  if (polish.merit > polished.merit) polished = polish;
+
+  OptimizerResult r;
+  r.optimized = RoundedToHalfMillimetre(AntennaOf(shape, polished.x));
+  std::vector<std::string> decks = CheckDecks(r.optimized, request);
+  const std::vector<std::string> designDecks = CheckDecks(request.design, request);
+  decks.insert(decks.end(), designDecks.begin(), designDecks.end());
+  const std::vector<std::vector<NecPoint>> points = nec.Batch(decks);
+  if (nec.failed) return Failed(nec);
+  for (const std::vector<NecPoint>& p : points)
+    if (p.empty()) return Failed(nec);
+  if (points[0].size() != static_cast<std::size_t>(kBandCheckPoints)) return Failed(nec);
+  r.result = FiguresOf(points[0], points[1].front());
+  r.design = FiguresOf(points[2], points[3].front());
+  r.band = points[0];
+  r.boomWavelengths = r.optimized.BoomLength / shape.wavelengthCm;
+  r.curveGainDbi = Dl6wuGainDbi(r.boomWavelengths);
+  r.targets = CheckTargets(r.result, r.boomWavelengths);
+  r.limit = LimitingTarget(r.targets, r.boomWavelengths);
+  r.elements = ElementsOf(request, r.optimized);
+  r.deck = decks[0];
+  r.deck.insert(r.deck.find("\nCE\n") + 1, "CM Band " + CardNumber(request.bandLowMhz) + " bis " +
+                                               CardNumber(request.bandHighMhz) + " MHz, Boom " +
+                                               CardNumber(r.optimized.BoomLength) + " cm\n");
+  r.evaluations = nec.evaluations;
+  nec.Tell();
+  OptimizationOutcome outcome;
+  outcome.ok = true;
+  outcome.result = std::move(r);
+  return outcome;
+}
+
+}  // namespace antcalc
