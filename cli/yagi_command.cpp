@@ -145,8 +145,10 @@ std::optional<YagiPlan> PlanYagi(const YagiRequest& request) {
   ComputeYagi(data);
   // A two-hundredth of the wavelength: 10 mm at 145 MHz, 3.5 mm at 432 MHz.
   plan.elementDiameterMm = options.elementDiameterMm.value_or(1500 / data.Frequency);
-  if (const std::optional<std::string> problem = NecThinWireProblem(data, plan.elementDiameterMm)) {
-    PrintErrorLine(*problem + ": --element-diameter ", options.elementDiameterText);
+  if (const std::optional<NecThinWireProblem> problem =
+          CheckNecThinWire(data, plan.elementDiameterMm)) {
+    PrintErrorLine(NecThinWireHint(*problem) + ": --element-diameter ",
+                   options.elementDiameterText);
     return std::nullopt;
   }
   if (!CheckBoomHoles(options, plan.elementDiameterMm)) return std::nullopt;

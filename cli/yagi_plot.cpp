@@ -6,6 +6,7 @@
 #include "cli/message_text.h"
 #include "cli/nec_failure_message.h"
 #include "cli/output_file.h"
+#include "cli/yagi_curves_csv.h"
 #include "nec/nec_child.h"
 #include "print/yagi_plot_sheet.h"
 #include "text/number_text.h"

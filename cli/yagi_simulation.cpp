@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/front_to_rear_line.h"
 #include "cli/message_text.h"
 #include "cli/nec_failure_message.h"
 #include "nec/nec_child.h"

@@ -1,12 +1,11 @@
 // The NEC-2 deck, also under a locale whose decimal separator is a comma,
-// the front-to-rear line and the thin-wire limit.
+// and the thin-wire limits.
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,11 +56,6 @@ TEST(YagiNecDeck, WritesNumbersAsPercentPointSixG) {
   }
 }
 
-TEST(FrontToRearLine, GivesTheRatioBesideTheFrontToBackRatio) {
-  EXPECT_EQ(FrontToRearLine(13.64),
-            "F/R 13.64 dB (Vor-Rück-Verhältnis zur schlechtesten rückwärtigen Keule)\n");
-}
-
 // A segment (an element's length / 21) must be at least 8 radii long: the
 // shortest element decides, the largest diameter is its length / 84.
 // Every wire of a deck keeps NEC-2's thin-wire rule: an odd number of
@@ -87,7 +81,7 @@ void ExpectThinWires(const std::string& deck, double mhz) {
   EXPECT_GT(wires, 2);
 }
 
-TEST(NecThinWireProblem, TheThickestElementsAllowedKeepTheRuleAndThickerAreRefused) {
+TEST(CheckNecThinWire, TheThickestElementsAllowedKeepTheRuleAndThickerAreRefused) {
   std::setlocale(LC_ALL, "C");
   for (const auto& [mhz, elements] :
        {std::pair{145.0, 10}, std::pair{145.0, 3}, std::pair{432.0, 15}, std::pair{14.0, 5},
@@ -97,20 +91,19 @@ TEST(NecThinWireProblem, TheThickestElementsAllowedKeepTheRuleAndThickerAreRefus
     const double largest = NecLargestElementDiameterMm(data);
     ExpectThinWires(YagiNecDeck(data, largest), mhz);
     ExpectThinWires(YagiNecDeck(data, 1500 / mhz), mhz);  // the default, a two-hundredth
-    EXPECT_EQ(NecThinWireProblem(data, 1500 / mhz), std::nullopt);
-    EXPECT_EQ(NecThinWireProblem(data, largest), std::nullopt);
-    const std::optional<std::string> hint = NecThinWireProblem(data, largest * 1.001);
-    ASSERT_NE(hint, std::nullopt);
-    EXPECT_NE(NecThinWireProblem(data, NAN), std::nullopt);
-    // The figure named is itself accepted, and not far below the limit.
-    const double named =
-        std::strtod(hint->c_str() + std::strlen("NEC-2 erlaubt hier höchstens "), nullptr);
-    EXPECT_EQ(NecThinWireProblem(data, named), std::nullopt) << *hint;
-    EXPECT_GT(named, largest * 0.9) << *hint;
+    EXPECT_EQ(CheckNecThinWire(data, 1500 / mhz), std::nullopt);
+    EXPECT_EQ(CheckNecThinWire(data, largest), std::nullopt);
+    const std::optional<NecThinWireProblem> thick = CheckNecThinWire(data, largest * 1.001);
+    ASSERT_NE(thick, std::nullopt);
+    EXPECT_EQ(thick->limit, NecWireLimit::Thickest);
+    EXPECT_EQ(thick->limitMm, largest);
+    const std::optional<NecThinWireProblem> none = CheckNecThinWire(data, NAN);
+    ASSERT_NE(none, std::nullopt);
+    EXPECT_EQ(none->limit, NecWireLimit::Thinnest);
   }
   // The tubes builders use on 2 m and 70 cm are modelled.
-  EXPECT_EQ(NecThinWireProblem(test::Computed(145, 10), 12), std::nullopt);
-  EXPECT_EQ(NecThinWireProblem(test::Computed(432, 15), 6), std::nullopt);
+  EXPECT_EQ(CheckNecThinWire(test::Computed(145, 10), 12), std::nullopt);
+  EXPECT_EQ(CheckNecThinWire(test::Computed(432, 15), 6), std::nullopt);
 }
 
 }  // namespace
