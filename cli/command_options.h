@@ -37,7 +37,7 @@ struct DishOptions : SharedOptions {
 
 struct YagiOptions : SharedOptions {
   std::string nec;
-  // None: the default, a two-hundredth of the wavelength.
+  // None: the default, a two-hundredth of the wavelength (DefaultElementDiameterMm).
   std::optional<double> elementDiameterMm;
   std::string elementDiameterText;  // as typed
   bool simulate = false;

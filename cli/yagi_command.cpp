@@ -143,8 +143,8 @@ std::optional<YagiPlan> PlanYagi(const YagiRequest& request) {
   data.Frequency = *frequency;
   data.ElementCount = static_cast<int>(*count);
   ComputeYagi(data);
-  // A two-hundredth of the wavelength: 10 mm at 145 MHz, 3.5 mm at 432 MHz.
-  plan.elementDiameterMm = options.elementDiameterMm.value_or(1500 / data.Frequency);
+  plan.elementDiameterMm =
+      options.elementDiameterMm.value_or(DefaultElementDiameterMm(data.Frequency));
   if (const std::optional<NecThinWireProblem> problem =
           CheckNecThinWire(data, plan.elementDiameterMm)) {
     PrintErrorLine(NecThinWireHint(*problem) + ": --element-diameter ",

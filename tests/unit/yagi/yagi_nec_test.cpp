@@ -21,7 +21,7 @@ namespace {
 
 TEST(YagiNecDeck, IsTheCommittedDeckInTheCLocale) {
   std::setlocale(LC_ALL, "C");
-  EXPECT_EQ(YagiNecDeck(test::Computed(145, 10), 1500.0 / 145),
+  EXPECT_EQ(YagiNecDeck(test::Computed(145, 10), DefaultElementDiameterMm(145)),
             test::ReadFixture("yagi_145_10.nec"));
 }
 
@@ -30,7 +30,8 @@ TEST(YagiNecDeck, IsTheSameBytesUnderACommaLocale) {
   for (const test::Locale& locale : test::kCommaLocales) {
     test::CommaLocale comma(locale.name, locale.charmap);
     if (!comma.active()) GTEST_SKIP() << "SKIP: no locale " << locale.name << " could be made";
-    EXPECT_EQ(YagiNecDeck(test::Computed(145, 10), 1500.0 / 145), expected) << locale.name;
+    EXPECT_EQ(YagiNecDeck(test::Computed(145, 10), DefaultElementDiameterMm(145)), expected)
+        << locale.name;
   }
 }
 
@@ -40,7 +41,7 @@ TEST(YagiNecDeck, WritesNumbersAsPercentPointSixG) {
   std::setlocale(LC_ALL, "C");
   for (double mhz : {0.5, 14.0, 145.0, 432.1, 1296.0, 1e5, 3e7}) {
     for (int elements : {3, 15}) {
-      for (double diameter : {1500 / mhz, 0.001, 123456.7}) {
+      for (double diameter : {DefaultElementDiameterMm(mhz), 0.001, 123456.7}) {
         std::istringstream deck(YagiNecDeck(test::Computed(mhz, elements), diameter));
         for (std::string line; std::getline(deck, line);) {
           if (line.rfind("GW ", 0) != 0 && line.rfind("FR ", 0) != 0) continue;
@@ -90,8 +91,8 @@ TEST(CheckNecThinWire, TheThickestElementsAllowedKeepTheRuleAndThickerAreRefused
     const YagiData data = test::Computed(mhz, elements);
     const double largest = NecLargestElementDiameterMm(data);
     ExpectThinWires(YagiNecDeck(data, largest), mhz);
-    ExpectThinWires(YagiNecDeck(data, 1500 / mhz), mhz);  // the default, a two-hundredth
-    EXPECT_EQ(CheckNecThinWire(data, 1500 / mhz), std::nullopt);
+    ExpectThinWires(YagiNecDeck(data, DefaultElementDiameterMm(mhz)), mhz);
+    EXPECT_EQ(CheckNecThinWire(data, DefaultElementDiameterMm(mhz)), std::nullopt);
     EXPECT_EQ(CheckNecThinWire(data, largest), std::nullopt);
     const std::optional<NecThinWireProblem> thick = CheckNecThinWire(data, largest * 1.001);
     ASSERT_NE(thick, std::nullopt);
