@@ -10,6 +10,7 @@
 #include "cli/nec_failure_message.h"
 #include "nec/nec_child.h"
 #include "nec/nec_output.h"
+#include "system/end_by_signal.h"
 #include "text/number_text.h"
 #include "yagi/yagi_curves.h"
 #include "yagi/yagi_nec.h"

@@ -436,16 +436,4 @@ NecChildRun RunNecChild(const std::string& deck, int timeoutSeconds) {
   return RunNecChildren({deck}, timeoutSeconds).front();
 }
 
-void EndBySignal(int signal) {
-  std::fflush(stdout);
-  std::fflush(stderr);
-  std::signal(signal, SIG_DFL);
-  sigset_t only;
-  sigemptyset(&only);
-  sigaddset(&only, signal);
-  std::raise(signal);
-  sigprocmask(SIG_UNBLOCK, &only, nullptr);
-  _exit(128 + signal);
-}
-
 }  // namespace antcalc
