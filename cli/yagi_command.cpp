@@ -24,7 +24,9 @@
 #include "cli/yagi_tuning_report.h"
 #include "nec/nec_child.h"
 #include "physics/speed_of_light.h"
+#include "print/boom_layout.h"
 #include "print/boom_template.h"
+#include "print/template_pages.h"
 #include "text/number_text.h"
 #include "yagi/yagi_checks.h"
 #include "yagi/yagi_compute.h"
@@ -111,7 +113,9 @@ struct YagiPlan {
   CutListInput design;  // the cut list's input with the design's lengths
   CutList cutList;      // the design's
   TuningRequest tuning;
-  Paper paper = Paper::A4;
+  // The boom template's, once: for its page count and its drawing. The
+  // tuned lengths leave the boom as long as the design's.
+  std::optional<BoomLayout> boomLayout;
   YagiCurvesFiles curvesFiles;
   // The runs of nec2c, in this order and all before any file is written.
   bool tune = false, curves = false, simulate = false;
@@ -166,24 +170,27 @@ std::optional<YagiPlan> PlanYagi(const YagiRequest& request) {
   plan.cutList = MakeCutList(data, plan.design);
   plan.tuning = {data,      plan.elementDiameterMm, options.boomDiameterMm.value_or(0),
                  boomMount, options.boomOverhangMm, mount};
-  plan.paper = options.letterPaper ? Paper::Letter : Paper::A4;
+  if (!options.boomTemplate.empty()) {
+    const Paper paper = options.letterPaper ? Paper::Letter : Paper::A4;
+    const bool pdf = TemplateFormatOf(options.boomTemplate) == TemplateFormat::Pdf;
+    plan.boomLayout = LayOutBoomTemplate(plan.cutList.boomLengthMm / 10,
+                                         pdf ? std::optional(paper) : std::nullopt);
+  }
   plan.curvesFiles = {options.plot, options.sweepCsv, options.patternCsv, options.plotOnTerminal};
   plan.tune = options.tune;
   plan.curves = WantsCurves(plan.curvesFiles);
   plan.simulate = options.simulate;
   plan.runsNec = plan.tune || plan.curves || plan.simulate;
-  plan.antenna = options.tune ? YagiAntenna::Tuned : YagiAntenna::Design;
-  plan.title =
-      YagiPlotTitle(data, plan.elementDiameterMm) +
-      (options.tune ? ", mit NEC-2 abgestimmt und angepasst" : ", Entwurf nach den Regeln");
+  plan.antenna = plan.tune ? YagiAntenna::Tuned : YagiAntenna::Design;
+  plan.title = YagiPlotTitle(data, plan.elementDiameterMm) +
+               (plan.tune ? ", mit NEC-2 abgestimmt und angepasst" : ", Entwurf nach den Regeln");
   return plan;
 }
 
 bool CheckBoomTemplatePages(const YagiPlan& plan) {
-  const std::string& path = plan.options.boomTemplate;
-  if (path.empty() || TemplateFormatOf(path) != TemplateFormat::Pdf) return true;
-  const BoomLayout layout = TileBoomTemplate(plan.cutList, plan.paper);
-  return CheckTemplatePages(layout.tooLarge, static_cast<std::size_t>(layout.pages));
+  if (!plan.boomLayout || !plan.boomLayout->paper) return true;
+  return CheckTemplatePages(plan.boomLayout->tooLarge,
+                            static_cast<std::size_t>(plan.boomLayout->pages));
 }
 
 // Everything that can fail is found out before anything is written or
@@ -262,7 +269,7 @@ void PrintTables(const YagiPlan& plan, const YagiRuns& runs) {
   const YagiOptions& options = plan.options;
   if (options.json) {
     PrintJson(plan.data, [&](JsonWriter& json) {
-      if (options.tune) WriteTuningJson(json, plan.tuning, runs.tuned);
+      if (plan.tune) WriteTuningJson(json, plan.tuning, runs.tuned);
       if (options.cutList)
         WriteCutListJson(json, runs.cutList, plan.elementDiameterMm, plan.antenna);
     });
@@ -274,7 +281,7 @@ void PrintTables(const YagiPlan& plan, const YagiRuns& runs) {
       PrintCsv(plan.data);
   } else {
     PrintText(plan.data);
-    if (options.tune) Print(TuningText(plan.tuning, runs.tuned));
+    if (plan.tune) Print(TuningText(plan.tuning, runs.tuned));
     if (options.cutList) PrintCutListText(runs.cutList, plan.elementDiameterMm, plan.antenna);
   }
 }
@@ -291,12 +298,11 @@ std::optional<YagiDrawings> DrawYagiFiles(const YagiPlan& plan, const YagiRuns& 
     drawings.curves = MakeYagiCurvesFiles(*runs.curves, plan.title, plan.curvesFiles);
     if (!drawings.curves) return std::nullopt;
   }
-  const std::string& boomTemplate = plan.options.boomTemplate;
-  if (!boomTemplate.empty()) {
-    drawings.boomTemplate = DrawBoomTemplate(plan.data, runs.cutList, plan.elementDiameterMm,
-                                             plan.paper, TemplateFormatOf(boomTemplate));
+  if (plan.boomLayout) {
+    drawings.boomTemplate =
+        DrawBoomTemplate(plan.data, runs.cutList, plan.elementDiameterMm, *plan.boomLayout);
     if (!drawings.boomTemplate) {
-      PrintTemplateNotDrawn(boomTemplate);
+      PrintTemplateNotDrawn(plan.options.boomTemplate);
       return std::nullopt;
     }
   }
