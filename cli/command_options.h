@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/output_names.h"
 #include "cli/usage_text.h"
 #include "yagi/yagi_tuning_math.h"
 
@@ -71,6 +72,13 @@ struct YagiRequest {
 // Read the arguments after the subcommand's name.
 DishRequest ReadDishArguments(const std::vector<std::string>& args);
 YagiRequest ReadYagiArguments(const std::vector<std::string>& args);
+
+// The files a run's options ask for, in the order their paths are checked
+// before anything is written (CheckOutputPaths): the template, or the deck,
+// first. The Yagi's terminal of --plot - comes last as "-", a name and no
+// path. The names' check takes them in an order of its own.
+std::vector<NamedOutput> OutputsOf(const DishOptions& options);
+std::vector<NamedOutput> OutputsOf(const YagiOptions& options);
 
 // The dish's options that depend on its diameter (m): a feed, a surface
 // error and a centre hole smaller than the dish. False, with the line, where not.

@@ -197,9 +197,7 @@ bool CheckBoomTemplatePages(const YagiPlan& plan) {
 // nec2c runs: the exit status where the run stops here.
 std::optional<int> CheckBeforeRunning(const YagiPlan& plan) {
   const YagiOptions& options = plan.options;
-  if (!CheckOutputPaths({&options.nec, &options.png, &options.svg, &options.plot, &options.sweepCsv,
-                         &options.patternCsv, &options.boomTemplate}))
-    return 1;
+  if (!CheckOutputPaths(OutputsOf(options))) return 1;
   // A boom thicker than a twentieth of the wavelength is beyond the
   // boom-correction fits.
   // The figure named is rounded down, so that a boom of that size is taken.
