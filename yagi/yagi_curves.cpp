@@ -18,10 +18,6 @@ bool IsCard(std::string_view line, std::string_view name) {
          line.substr(0, 2) == name;
 }
 
-}  // namespace
-
-namespace {
-
 // `deck`'s geometry and excitation: its run and print cards dropped.
 std::string GeometryOf(const std::string& deck) {
   std::string kept;
