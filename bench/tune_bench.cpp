@@ -18,7 +18,7 @@ namespace {
 constexpr int kTuneRuns = 5;
 constexpr double kTargetSeconds15 = 5;
 
-// Seconds of TuneYagi for F N with the default tube (lambda/200), or a
+// Seconds of TuneYagi for F N with the default tube, or a
 // negative value where nec2c failed.
 double TuneSeconds(double frequencyMhz, int elements) {
   YagiData design;
@@ -27,7 +27,8 @@ double TuneSeconds(double frequencyMhz, int elements) {
   ComputeYagi(design);
   const auto start = std::chrono::steady_clock::now();
   const TuningOutcome outcome =
-      TuneYagi({design, 1500 / frequencyMhz, 0, BoomMount::InsulatedAbove}, ChildNecRunner(60));
+      TuneYagi({design, DefaultElementDiameterMm(frequencyMhz), 0, BoomMount::InsulatedAbove},
+               ChildNecRunner(60));
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return outcome.ok ? seconds : -1;

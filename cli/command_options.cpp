@@ -493,24 +493,13 @@ void AddOutput(std::vector<NamedOutput>& outputs, std::string_view option,
   if (!path.empty()) outputs.push_back({option, path});
 }
 
-std::vector<NamedOutput> OutputsOf(const DishOptions& o) {
-  std::vector<NamedOutput> outputs;
-  AddOutput(outputs, "--png", o.png);
-  AddOutput(outputs, "--svg", o.svg);
-  AddOutput(outputs, "--template", o.templateFile);
-  return outputs;
-}
-
-std::vector<NamedOutput> OutputsOf(const YagiOptions& o) {
-  std::vector<NamedOutput> outputs;
-  AddOutput(outputs, "--png", o.png);
-  AddOutput(outputs, "--svg", o.svg);
-  AddOutput(outputs, "--nec", o.nec);
-  AddOutput(outputs, "--plot", o.plot);
-  AddOutput(outputs, "--sweep-csv", o.sweepCsv);
-  AddOutput(outputs, "--pattern-csv", o.patternCsv);
-  AddOutput(outputs, "--boom-template", o.boomTemplate);
-  if (o.plotOnTerminal) outputs.push_back({"--plot", "-"});
+// The names are checked in an order of their own: the diagram's (--png,
+// then --svg) first, the others after them in the paths' order. Where two
+// names are refused, the line is the first one's in this order.
+std::vector<NamedOutput> InNameCheckOrder(std::vector<NamedOutput> outputs) {
+  std::stable_partition(outputs.begin(), outputs.end(), [](const NamedOutput& output) {
+    return output.option == "--png" || output.option == "--svg";
+  });
   return outputs;
 }
 
@@ -522,7 +511,8 @@ Request ReadRequest(Subcommand subcommand, const std::vector<std::string>& args)
   request.outcome = ReadOptions(subcommand, args, request.options, request.values);
   if (request.outcome != RequestOutcome::Run) return request;
   if (!CheckShared(request.options) || !CheckTogether(request.options) ||
-      !CheckValueCount(subcommand, request.values) || !CheckOutputNames(OutputsOf(request.options)))
+      !CheckValueCount(subcommand, request.values) ||
+      !CheckOutputNames(InNameCheckOrder(OutputsOf(request.options))))
     request.outcome = RequestOutcome::Refused;
   return request;
 }
@@ -542,6 +532,27 @@ std::optional<MhzBand> BandNamed(const std::string& text) {
     return std::nullopt;
   }
   return std::nullopt;
+}
+
+std::vector<NamedOutput> OutputsOf(const DishOptions& o) {
+  std::vector<NamedOutput> outputs;
+  AddOutput(outputs, "--template", o.templateFile);
+  AddOutput(outputs, "--png", o.png);
+  AddOutput(outputs, "--svg", o.svg);
+  return outputs;
+}
+
+std::vector<NamedOutput> OutputsOf(const YagiOptions& o) {
+  std::vector<NamedOutput> outputs;
+  AddOutput(outputs, "--nec", o.nec);
+  AddOutput(outputs, "--png", o.png);
+  AddOutput(outputs, "--svg", o.svg);
+  AddOutput(outputs, "--plot", o.plot);
+  AddOutput(outputs, "--sweep-csv", o.sweepCsv);
+  AddOutput(outputs, "--pattern-csv", o.patternCsv);
+  AddOutput(outputs, "--boom-template", o.boomTemplate);
+  if (o.plotOnTerminal) outputs.push_back({"--plot", "-"});
+  return outputs;
 }
 
 DishRequest ReadDishArguments(const std::vector<std::string>& args) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/output_names.h"
 #include "cli/usage_text.h"
 #include "yagi/yagi_tuning_math.h"
 
@@ -37,7 +38,7 @@ struct DishOptions : SharedOptions {
 
 struct YagiOptions : SharedOptions {
   std::string nec;
-  // None: the default, a two-hundredth of the wavelength.
+  // None: the default, a two-hundredth of the wavelength (DefaultElementDiameterMm).
   std::optional<double> elementDiameterMm;
   std::string elementDiameterText;  // as typed
   bool simulate = false;
@@ -85,6 +86,13 @@ std::optional<MhzBand> BandNamed(const std::string& text);
 // Read the arguments after the subcommand's name.
 DishRequest ReadDishArguments(const std::vector<std::string>& args);
 YagiRequest ReadYagiArguments(const std::vector<std::string>& args);
+
+// The files a run's options ask for, in the order their paths are checked
+// before anything is written (CheckOutputPaths): the template, or the deck,
+// first. The Yagi's terminal of --plot - comes last as "-", a name and no
+// path. The names' check takes them in an order of its own.
+std::vector<NamedOutput> OutputsOf(const DishOptions& options);
+std::vector<NamedOutput> OutputsOf(const YagiOptions& options);
 
 // The dish's options that depend on its diameter (m): a feed, a surface
 // error and a centre hole smaller than the dish. False, with the line, where not.

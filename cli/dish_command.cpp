@@ -149,7 +149,7 @@ bool CheckDishTemplatePages(const DishPlan& plan) {
 // exit status where the run stops here.
 std::optional<int> CheckBeforeWriting(const DishPlan& plan) {
   const DishOptions& options = plan.options;
-  if (!CheckOutputPaths({&options.templateFile, &options.png, &options.svg})) return 1;
+  if (!CheckOutputPaths(OutputsOf(options))) return 1;
   if (StandardOutputError() != 0) return FinishStandardOutput() ? 0 : 1;
   if (plan.drawsTemplate && !CheckCairo(CairoDrawing::Template)) return 1;
   return std::nullopt;

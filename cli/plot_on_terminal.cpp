@@ -9,8 +9,8 @@
 
 #include "cli/message_text.h"
 #include "cli/yagi_plot_cells.h"
-#include "nec/nec_child.h"
 #include "print/yagi_plot_sheet.h"
+#include "system/end_by_signal.h"
 #include "terminal/picture_below_output.h"
 
 namespace antcalc {

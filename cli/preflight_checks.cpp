@@ -21,9 +21,9 @@ bool CheckCairo(CairoDrawing drawing) {
   return false;
 }
 
-bool CheckOutputPaths(std::initializer_list<const std::string*> paths) {
-  for (const std::string* path : paths)
-    if (!path->empty() && !CheckOutputPath(*path)) return false;
+bool CheckOutputPaths(const std::vector<NamedOutput>& outputs) {
+  for (const NamedOutput& output : outputs)
+    if (output.path != "-" && !CheckOutputPath(output.path)) return false;
   return true;
 }
 

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstddef>
-#include <initializer_list>
 #include <string>
+#include <vector>
+
+#include "cli/output_names.h"
 
 namespace antcalc {
 
@@ -19,9 +21,10 @@ enum class CairoDrawing { Template, Sheet };
 // False, with the line, where libcairo cannot be loaded.
 bool CheckCairo(CairoDrawing drawing);
 
-// False, with CheckOutputPath's line, at the first path given that cannot
-// be written; empty paths are not asked for.
-bool CheckOutputPaths(std::initializer_list<const std::string*> paths);
+// False, with CheckOutputPath's line, at the first output that cannot be
+// written, in the order given; "-", the terminal of --plot -, is no path
+// (the names' check lets no other option name it).
+bool CheckOutputPaths(const std::vector<NamedOutput>& outputs);
 
 // The line for a template at `path` that cairo did not draw.
 void PrintTemplateNotDrawn(const std::string& path);

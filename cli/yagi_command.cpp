@@ -26,7 +26,9 @@
 #include "nec/antenna_temperature.h"
 #include "nec/nec_child.h"
 #include "physics/speed_of_light.h"
+#include "print/boom_layout.h"
 #include "print/boom_template.h"
+#include "print/template_pages.h"
 #include "text/number_text.h"
 #include "yagi/yagi_checks.h"
 #include "yagi/yagi_compute.h"
@@ -117,7 +119,10 @@ struct YagiPlan {
   // The sky's and the ground's temperatures for --g-over-t.
   std::optional<SkyAndGround> temperatures;
   OptimizerRequest optimizing;
-  Paper paper = Paper::A4;
+  // The boom template's, once: for its page count and its drawing. The
+  // tuned lengths leave the boom as long as the design's; the optimised
+  // boom is as long as asked for.
+  std::optional<BoomLayout> boomLayout;
   YagiCurvesFiles curvesFiles;
   // The runs of nec2c, in this order and all before any file is written.
   bool tune = false, optimize = false, curves = false, simulate = false;
@@ -166,6 +171,19 @@ bool PlanOptimizing(YagiPlan& plan) {
   return true;
 }
 
+// The boom's length on the template, known before any run: the design's
+// cut list, or for the optimised antenna its boom as asked for, the
+// design's spacings stretched to it standing in for the places.
+double PlannedBoomLengthCm(const YagiPlan& plan) {
+  if (!plan.optimize) return plan.cutList.boomLengthMm / 10;
+  YagiData stretched = plan.data;
+  const double k = plan.optimizing.boomLengthCm / plan.data.BoomLength;
+  stretched.ReflectorSpacing *= k;
+  for (int i = 1; i <= stretched.ElementCount - 2; ++i) stretched.DirectorSpacing[i] *= k;
+  stretched.BoomLength = plan.optimizing.boomLengthCm;
+  return MakeCutList(stretched, plan.design).boomLengthMm / 10;
+}
+
 // The numbers checked and the design computed; none, with the line, where a
 // value is refused.
 std::optional<YagiPlan> PlanYagi(const YagiRequest& request) {
@@ -187,10 +205,12 @@ std::optional<YagiPlan> PlanYagi(const YagiRequest& request) {
   data.Frequency = *frequency;
   data.ElementCount = static_cast<int>(*count);
   ComputeYagi(data);
-  // A two-hundredth of the wavelength: 10 mm at 145 MHz, 3.5 mm at 432 MHz.
-  plan.elementDiameterMm = options.elementDiameterMm.value_or(1500 / data.Frequency);
-  if (const std::optional<std::string> problem = NecThinWireProblem(data, plan.elementDiameterMm)) {
-    PrintErrorLine(*problem + ": --element-diameter ", options.elementDiameterText);
+  plan.elementDiameterMm =
+      options.elementDiameterMm.value_or(DefaultElementDiameterMm(data.Frequency));
+  if (const std::optional<NecThinWireProblem> problem =
+          CheckNecThinWire(data, plan.elementDiameterMm)) {
+    PrintErrorLine(NecThinWireHint(*problem) + ": --element-diameter ",
+                   options.elementDiameterText);
     return std::nullopt;
   }
   if (!CheckBoomHoles(options, plan.elementDiameterMm)) return std::nullopt;
@@ -217,49 +237,40 @@ std::optional<YagiPlan> PlanYagi(const YagiRequest& request) {
   plan.cutList = MakeCutList(data, plan.design);
   plan.tuning = {data,      plan.elementDiameterMm, options.boomDiameterMm.value_or(0),
                  boomMount, options.boomOverhangMm, mount};
-  plan.paper = options.letterPaper ? Paper::Letter : Paper::A4;
   plan.curvesFiles = {options.plot, options.sweepCsv, options.patternCsv, options.plotOnTerminal};
   plan.tune = options.tune;
   plan.optimize = options.optimize;
   if (plan.optimize && !PlanOptimizing(plan)) return std::nullopt;
+  if (!options.boomTemplate.empty()) {
+    const Paper paper = options.letterPaper ? Paper::Letter : Paper::A4;
+    const bool pdf = TemplateFormatOf(options.boomTemplate) == TemplateFormat::Pdf;
+    plan.boomLayout =
+        LayOutBoomTemplate(PlannedBoomLengthCm(plan), pdf ? std::optional(paper) : std::nullopt);
+  }
   plan.curves = WantsCurves(plan.curvesFiles);
   plan.simulate = options.simulate;
   plan.runsNec = plan.tune || plan.optimize || plan.curves || plan.simulate;
-  plan.antenna = options.tune       ? YagiAntenna::Tuned
-                 : options.optimize ? YagiAntenna::Optimized
-                                    : YagiAntenna::Design;
+  plan.antenna = plan.tune       ? YagiAntenna::Tuned
+                 : plan.optimize ? YagiAntenna::Optimized
+                                 : YagiAntenna::Design;
   plan.title = YagiPlotTitle(data, plan.elementDiameterMm) +
-               (options.tune       ? ", mit NEC-2 abgestimmt und angepasst"
-                : options.optimize ? ", mit NEC-2 optimiert"
-                                   : ", Entwurf nach den Regeln");
+               (plan.tune       ? ", mit NEC-2 abgestimmt und angepasst"
+                : plan.optimize ? ", mit NEC-2 optimiert"
+                                : ", Entwurf nach den Regeln");
   return plan;
 }
 
 bool CheckBoomTemplatePages(const YagiPlan& plan) {
-  const std::string& path = plan.options.boomTemplate;
-  if (path.empty() || TemplateFormatOf(path) != TemplateFormat::Pdf) return true;
-  // The optimised boom is known before the search: its length as given,
-  // the design's spacings stretched to it stand in for the places.
-  CutList list = plan.cutList;
-  if (plan.optimize) {
-    YagiData stretched = plan.data;
-    const double k = plan.optimizing.boomLengthCm / plan.data.BoomLength;
-    stretched.ReflectorSpacing *= k;
-    for (int i = 1; i <= stretched.ElementCount - 2; ++i) stretched.DirectorSpacing[i] *= k;
-    stretched.BoomLength = plan.optimizing.boomLengthCm;
-    list = MakeCutList(stretched, plan.design);
-  }
-  const BoomLayout layout = TileBoomTemplate(list, plan.paper);
-  return CheckTemplatePages(layout.tooLarge, static_cast<std::size_t>(layout.pages));
+  if (!plan.boomLayout || !plan.boomLayout->paper) return true;
+  return CheckTemplatePages(plan.boomLayout->tooLarge,
+                            static_cast<std::size_t>(plan.boomLayout->pages));
 }
 
 // Everything that can fail is found out before anything is written or
 // nec2c runs: the exit status where the run stops here.
 std::optional<int> CheckBeforeRunning(const YagiPlan& plan) {
   const YagiOptions& options = plan.options;
-  if (!CheckOutputPaths({&options.nec, &options.png, &options.svg, &options.plot, &options.sweepCsv,
-                         &options.patternCsv, &options.boomTemplate}))
-    return 1;
+  if (!CheckOutputPaths(OutputsOf(options))) return 1;
   // A boom thicker than a twentieth of the wavelength is beyond the
   // boom-correction fits.
   // The figure named is rounded down, so that a boom of that size is taken.
@@ -362,8 +373,8 @@ void PrintTables(const YagiPlan& plan, const YagiRuns& runs) {
   const YagiOptions& options = plan.options;
   if (options.json) {
     PrintJson(plan.data, [&](JsonWriter& json) {
-      if (options.tune) WriteTuningJson(json, plan.tuning, runs.tuned);
-      if (options.optimize) WriteOptimizerJson(json, plan.optimizing, runs.optimized);
+      if (plan.tune) WriteTuningJson(json, plan.tuning, runs.tuned);
+      if (plan.optimize) WriteOptimizerJson(json, plan.optimizing, runs.optimized);
       if (options.cutList)
         WriteCutListJson(json, runs.cutList, plan.elementDiameterMm, plan.antenna);
     });
@@ -375,8 +386,8 @@ void PrintTables(const YagiPlan& plan, const YagiRuns& runs) {
       PrintCsv(plan.data);
   } else {
     PrintText(plan.data);
-    if (options.tune) Print(TuningText(plan.tuning, runs.tuned));
-    if (options.optimize) Print(OptimizerText(plan.optimizing, runs.optimized));
+    if (plan.tune) Print(TuningText(plan.tuning, runs.tuned));
+    if (plan.optimize) Print(OptimizerText(plan.optimizing, runs.optimized));
     if (options.cutList) PrintCutListText(runs.cutList, plan.elementDiameterMm, plan.antenna);
   }
 }
@@ -393,12 +404,16 @@ std::optional<YagiDrawings> DrawYagiFiles(const YagiPlan& plan, const YagiRuns& 
     drawings.curves = MakeYagiCurvesFiles(*runs.curves, plan.title, plan.curvesFiles);
     if (!drawings.curves) return std::nullopt;
   }
-  const std::string& boomTemplate = plan.options.boomTemplate;
-  if (!boomTemplate.empty()) {
-    drawings.boomTemplate = DrawBoomTemplate(plan.data, runs.cutList, plan.elementDiameterMm,
-                                             plan.paper, TemplateFormatOf(boomTemplate));
+  if (plan.boomLayout) {
+    // The optimised boom is drawn as the search left it, to its last
+    // director; the planned layout stood in for it in the page count.
+    const BoomLayout layout =
+        plan.optimize ? LayOutBoomTemplate(runs.cutList.boomLengthMm / 10, plan.boomLayout->paper)
+                      : *plan.boomLayout;
+    drawings.boomTemplate =
+        DrawBoomTemplate(plan.data, runs.cutList, plan.elementDiameterMm, layout);
     if (!drawings.boomTemplate) {
-      PrintTemplateNotDrawn(boomTemplate);
+      PrintTemplateNotDrawn(plan.options.boomTemplate);
       return std::nullopt;
     }
   }

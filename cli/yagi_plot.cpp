@@ -6,8 +6,10 @@
 #include "cli/message_text.h"
 #include "cli/nec_failure_message.h"
 #include "cli/output_file.h"
+#include "cli/yagi_curves_csv.h"
 #include "nec/nec_child.h"
 #include "print/yagi_plot_sheet.h"
+#include "system/end_by_signal.h"
 #include "text/number_text.h"
 #include "yagi/yagi_curves.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/command_options.h"
+#include "yagi/yagi_nec.h"
 
 namespace antcalc {
 
@@ -16,6 +17,12 @@ inline constexpr double kLowestYagiMhz = 1, kHighestYagiMhz = 10500;
 
 // False, with the line, for a frequency beyond them.
 bool CheckYagiRange(double frequencyMhz, const std::string& typed);
+
+// The hint for elements NEC-2's thin-wire kernel cannot model, the limit
+// rounded to at least two significant digits towards the side it allows
+// ("NEC-2 erlaubt hier höchstens 10.2 mm"), without "antcalc: " and without
+// the value refused.
+std::string NecThinWireHint(const NecThinWireProblem& problem);
 
 // False, with the line, where a mount through the boom would need a hole
 // wider than kLargestHoleOfBoom of the boom: the parasitic elements' hole

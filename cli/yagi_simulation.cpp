@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "cli/front_to_rear_line.h"
 #include "cli/message_text.h"
 #include "cli/nec_failure_message.h"
 #include "nec/nec_child.h"
 #include "nec/nec_output.h"
+#include "system/end_by_signal.h"
 #include "text/number_text.h"
 #include "yagi/yagi_curves.h"
 #include "yagi/yagi_nec.h"

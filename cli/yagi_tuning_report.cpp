@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/front_to_rear_line.h"
 #include "text/number_text.h"
-#include "yagi/yagi_nec.h"
 
 namespace antcalc {
 

@@ -28,6 +28,11 @@ namespace antcalc {
 
 namespace {
 
+// The deck and nec2c's output in the child's folder: any deck, not only a
+// Yagi's, runs under these names.
+constexpr char kDeckFile[] = "deck.nec";
+constexpr char kOutputFile[] = "deck.out";
+
 // The signals that end antcalc while it waits; each kills the child first.
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
@@ -214,9 +219,9 @@ Spawned Spawn(const std::string& program, const std::string& folder, const HeldS
   sigaddset(&defaults, SIGPIPE);
   sigaddset(&defaults, SIGXFSZ);  // antcalc reports a size limit itself; nec2c ends by it
   posix_spawnattr_setsigdefault(&attributes, &defaults);
-  char* argv[] = {const_cast<char*>("nec2c"),    const_cast<char*>("-i"),
-                  const_cast<char*>("yagi.nec"), const_cast<char*>("-o"),
-                  const_cast<char*>("yagi.out"), nullptr};
+  char* argv[] = {const_cast<char*>("nec2c"),     const_cast<char*>("-i"),
+                  const_cast<char*>(kDeckFile),   const_cast<char*>("-o"),
+                  const_cast<char*>(kOutputFile), nullptr};
   Spawned spawned;
   spawned.error = posix_spawn(&spawned.pid, program.c_str(), &actions, &attributes, argv, environ);
   posix_spawnattr_destroy(&attributes);
@@ -275,7 +280,7 @@ bool StartChild(Child& child, const std::string& program, const std::string& bas
     child.folder.clear();
     return false;
   }
-  if (!WriteNewFile(child.folder + "/yagi.nec", *child.deck)) {
+  if (!WriteNewFile(child.folder + "/" + kDeckFile, *child.deck)) {
     run.failure = CannotMakeFolder(base, errno);
     return false;
   }
@@ -317,7 +322,7 @@ void FinishChild(Child& child, const std::string& base, int timeoutSeconds, NecC
   const int status = child.status;
   bool tooLarge = false;
   if (child.exited && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-    tooLarge = !ReadAll(child.folder + "/yagi.out", run.output,
+    tooLarge = !ReadAll(child.folder + "/" + kOutputFile, run.output,
                         std::min(kLargestOutput, kLargestOutputs - held));
     held += static_cast<off_t>(run.output.size());
     run.ok = !tooLarge;
@@ -434,18 +439,6 @@ std::vector<NecChildRun> RunNecChildren(const std::vector<std::string>& decks, i
 
 NecChildRun RunNecChild(const std::string& deck, int timeoutSeconds) {
   return RunNecChildren({deck}, timeoutSeconds).front();
-}
-
-void EndBySignal(int signal) {
-  std::fflush(stdout);
-  std::fflush(stderr);
-  std::signal(signal, SIG_DFL);
-  sigset_t only;
-  sigemptyset(&only);
-  sigaddset(&only, signal);
-  std::raise(signal);
-  sigprocmask(SIG_UNBLOCK, &only, nullptr);
-  _exit(128 + signal);
 }
 
 }  // namespace antcalc

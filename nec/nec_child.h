@@ -18,7 +18,8 @@ struct NecChildRun {
   std::string output;  // nec2c's output file, when ok
   NecFailure failure;  // else why not
   // SIGINT, SIGTERM, SIGHUP or SIGQUIT that arrived while nec2c ran; 0 for none.
-  // Nothing is left behind by then; the caller ends with EndBySignal.
+  // Nothing is left behind by then; the caller ends with EndBySignal
+  // (system/end_by_signal).
   int signal = 0;
 };
 
@@ -43,10 +44,5 @@ NecChildRun RunNecChild(const std::string& deck, int timeoutSeconds);
 // 64 MB, or beyond 256 MB with those of the other decks, is refused unread.
 // A signal stops them all, and every run then carries it.
 std::vector<NecChildRun> RunNecChildren(const std::vector<std::string>& decks, int timeoutSeconds);
-
-// Ends the program as `signal` would have ended it: standard output flushed,
-// the default action restored and the signal raised, so that the shell sees
-// 128 + signal.
-[[noreturn]] void EndBySignal(int signal);
 
 }  // namespace antcalc

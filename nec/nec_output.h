@@ -1,7 +1,9 @@
 // nec2c's output read back, by one reader and one rule: for each frequency
 // it computed, the feed point's impedance and every far-field direction it
 // printed, with the gains forwards (+x), backwards (-x) and the most over
-// the rear half; and the points of a sweep made of them.
+// the rear half; and the points of a sweep made of them. The impedance and
+// the directions are any deck's; the gains condensed from them are written
+// for a beam that points along +x, as the program's decks do.
 #pragma once
 
 #include <cmath>

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "nec/nec_child.h"
+#include "system/end_by_signal.h"
 
 namespace antcalc {
 

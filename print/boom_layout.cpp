@@ -19,6 +19,7 @@ constexpr double kSvgFrameWidth = 17.6;  // an A4 page's: room for the title and
 
 BoomLayout LayOutBoomTemplate(double boomLengthCm, std::optional<Paper> paper) {
   BoomLayout layout{};
+  layout.paper = paper;
   layout.band = kBand;
   const double extent = boomLengthCm + 2 * kBeyondEnds;
   if (!paper) {

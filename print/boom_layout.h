@@ -19,6 +19,7 @@ struct BoomStrip {
 };
 
 struct BoomLayout {
+  std::optional<Paper> paper;  // the PDF's; none for one SVG page
   PageFrame frame;
   double band = 0;         // above the strips in the frame: the title, on page 1 the map
   double columnWidth = 0;  // of a strip with its figures
@@ -34,7 +35,8 @@ struct BoomLayout {
 inline constexpr double kStripLeft = 0.3, kStripRight = 3.3, kBoomCentre = 1.8, kFiguresLeft = 3.6;
 
 // The layout of a boom `boomLengthCm` long as a PDF on `paper`, or as one
-// SVG page where there is none.
+// SVG page where there is none: worked out once for a run and handed to the
+// page count and the drawing alike.
 BoomLayout LayOutBoomTemplate(double boomLengthCm, std::optional<Paper> paper);
 
 }  // namespace antcalc

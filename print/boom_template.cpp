@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "print/cairo_library.h"
+#include "print/template_pages.h"
 #include "text/number_text.h"
 
 namespace antcalc {
@@ -142,20 +143,13 @@ void DrawStrips(const CairoLibrary& lib, cairo_t* cr, const CutList& list, const
 
 }  // namespace
 
-BoomLayout TileBoomTemplate(const CutList& list, Paper paper) {
-  return LayOutBoomTemplate(list.boomLengthMm / 10, paper);
-}
-
 std::optional<std::string> DrawBoomTemplate(const YagiData& data, const CutList& list,
-                                            double elementDiameterMm, Paper paper,
-                                            TemplateFormat format) {
+                                            double elementDiameterMm, const BoomLayout& layout) {
   const CairoLibrary* found = Cairo();
   if (!found) return std::nullopt;
   const CairoLibrary& lib = *found;
-  const bool svg = format == TemplateFormat::Svg;
-  const BoomLayout layout =
-      LayOutBoomTemplate(list.boomLengthMm / 10, svg ? std::nullopt : std::optional(paper));
   if (layout.tooLarge) return std::nullopt;
+  const bool svg = !layout.paper;
   const PageFrame& frame = layout.frame;
   std::string bytes;
   cairo_surface_t* surface =

@@ -12,20 +12,16 @@
 #include <string>
 
 #include "print/boom_layout.h"
-#include "print/template_pages.h"
 #include "yagi/yagi_cut_list.h"
 #include "yagi/yagi_data.h"
 
 namespace antcalc {
 
-// The pages of a PDF template, known before anything is drawn.
-BoomLayout TileBoomTemplate(const CutList& list, Paper paper);
-
-// The template's file as bytes, the same for the same boom on every run and
-// under every locale (`paper` is ignored for an SVG); nothing where cairo
-// is missing or fails.
+// The template's file as bytes, drawn as laid out (LayOutBoomTemplate): a
+// PDF on the layout's paper, or one SVG page where it has none; the same for
+// the same boom on every run and under every locale; nothing where cairo is
+// missing or fails, or where the layout is too large.
 std::optional<std::string> DrawBoomTemplate(const YagiData& data, const CutList& list,
-                                            double elementDiameterMm, Paper paper,
-                                            TemplateFormat format);
+                                            double elementDiameterMm, const BoomLayout& layout);
 
 }  // namespace antcalc

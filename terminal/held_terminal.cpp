@@ -121,6 +121,10 @@ bool HeldTerminal::TakeSignals() {
   return signal_ == 0;
 }
 
+// A loop of its own rather than system/WriteAll: before each write it polls
+// the signal pipe beside the terminal, so that an ending signal stops the
+// picture at once, and it waits on a terminal that takes no more for now
+// (EAGAIN) instead of failing.
 bool HeldTerminal::Write(std::string_view bytes) {
   if (fd_ < 0 || signal_ != 0) return false;
   std::fflush(stdout);

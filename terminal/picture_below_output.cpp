@@ -10,6 +10,7 @@
 
 #include "console/monotonic_clock.h"
 #include "graphics/png_image.h"
+#include "system/write_all.h"
 #include "terminal/held_terminal.h"
 #include "terminal/inline_image.h"
 #include "terminal/picture_encoding.h"
@@ -226,9 +227,7 @@ PictureOutcome ShowPictureBelowOutput(const PictureForOutput& picture, bool utf8
     out = CellLines(cells, colorCount, columns, attributes, utf8);
   }
   std::fflush(stdout);
-  const bool written = terminal.Held() ? terminal.Write(out)
-                                       : write(STDOUT_FILENO, out.data(), out.size()) ==
-                                             static_cast<ssize_t>(out.size());
+  const bool written = terminal.Held() ? terminal.Write(out) : WriteAll(STDOUT_FILENO, out) == 0;
   if (!written && terminal.Signal() != 0) {
     // Cut off inside the image: its string ended, plain colours, a fresh
     // line, so that the terminal shows text again; only the fresh line

@@ -13,6 +13,8 @@ void ComputeYagi(YagiData& data) {
     data.DirectorLength[i] = 0;
     data.DirectorSpacing[i] = 0;
   }
+  // The rules' round 30 000 cm·MHz, not the speed of light: the lengths are
+  // the rules' figures.
   data.Wavelength = 30000.0 / f;
   data.RadiatorLength = 14225.0 / f;
   data.ReflectorLength = data.RadiatorLength * 1.05;

@@ -6,7 +6,6 @@
 
 #include "nec/antenna_temperature.h"
 #include "nec/nec_cards.h"
-#include "text/number_text.h"
 #include "yagi/yagi_nec.h"
 
 namespace antcalc {
@@ -19,10 +18,6 @@ bool IsCard(std::string_view line, std::string_view name) {
           line[2] == ',') &&
          line.substr(0, 2) == name;
 }
-
-}  // namespace
-
-namespace {
 
 // `deck`'s geometry and excitation: its run and print cards dropped.
 std::string GeometryOf(const std::string& deck) {
@@ -141,24 +136,6 @@ BeamWidth HalfPowerBeamWidth(const std::vector<PatternPoint>& pattern, bool ePla
   const double down = edge([&](std::size_t i) { return i == 0 ? last - 1 : i - 1; });
   if (up < 0 || down < 0) return {};
   return {true, -down, up, up + down};
-}
-
-std::string SweepCsv(const YagiCurves& curves) {
-  std::string csv = "frequency_mhz,gain_dbi,front_to_back_db,front_to_rear_db,r_ohm,x_ohm,swr\n";
-  for (const SweepPoint& p : curves.sweep)
-    csv += FormatDecimals(p.frequencyMhz, 4) + "," + FormatDecimals(p.gainDbi, 2) + "," +
-           FormatDecimals(p.frontToBackDb, 2) + "," + FormatDecimals(p.frontToRearDb, 2) + "," +
-           FormatDecimals(p.resistance, 2) + "," + FormatDecimals(p.reactance, 2) + "," +
-           FormatDecimals(p.swr, 3) + "\n";
-  return csv;
-}
-
-std::string PatternCsv(const YagiCurves& curves) {
-  std::string csv = "angle_deg,e_plane_dbi,h_plane_dbi\n";
-  for (const PatternPoint& p : curves.pattern)
-    csv += FormatShortest(p.angleDeg) + "," + FormatDecimals(p.ePlaneDbi, 2) + "," +
-           FormatDecimals(p.hPlaneDbi, 2) + "\n";
-  return csv;
 }
 
 }  // namespace antcalc

@@ -76,10 +76,4 @@ struct BeamWidth {
 };
 BeamWidth HalfPowerBeamWidth(const std::vector<PatternPoint>& pattern, bool ePlane);
 
-// The CSV files: "frequency_mhz,gain_dbi,front_to_back_db,front_to_rear_db,
-// r_ohm,x_ohm,swr"
-// and "angle_deg,e_plane_dbi,h_plane_dbi", numbers with a decimal point.
-std::string SweepCsv(const YagiCurves& curves);
-std::string PatternCsv(const YagiCurves& curves);
-
 }  // namespace antcalc

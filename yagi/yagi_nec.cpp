@@ -6,7 +6,6 @@
 
 #include "nec/nec_cards.h"
 #include "physics/speed_of_light.h"
-#include "text/number_text.h"
 
 namespace antcalc {
 
@@ -97,24 +96,6 @@ std::string YagiNecDeck(const YagiData& data, double elementDiameterMm, int most
   return deck;
 }
 
-std::string FrontToRearLine(double frontToRearDb) {
-  return "F/R " + FormatDecimals(frontToRearDb, 2) +
-         " dB (Vor-Rück-Verhältnis zur schlechtesten rückwärtigen Keule)\n";
-}
-
-namespace {
-
-// `value` with at least two significant digits and one decimal, rounded the
-// way that keeps the figure named within the limit.
-std::string RoundedForHint(double value, double (*round)(double)) {
-  int decimals = 1;
-  while (decimals < 9 && value * std::pow(10, decimals) < 10) ++decimals;
-  const double scale = std::pow(10, decimals);
-  return FormatFixed(round(value * scale) / scale, 0, decimals);
-}
-
-}  // namespace
-
 // NEC-2's thin-wire kernel puts each segment's current on the wire's axis;
 // its User's Guide (the chapter "Wire Modeling") says that a segment must be
 // longer than about 8 radii (Delta/a > 8) for errors below 1 %, shorter than
@@ -142,15 +123,14 @@ double NecLargestExtendedElementDiameterMm(const YagiData& data) {
   return LargestDiameterMm(data, kLeastSegmentRadiiExtended);
 }
 
-std::optional<std::string> NecThinWireProblem(const YagiData& data, double elementDiameterMm) {
+std::optional<NecThinWireProblem> CheckNecThinWire(const YagiData& data, double elementDiameterMm) {
   // A wire a millionth of the wavelength thin is no tube anyone builds with,
   // and nearer zero the kernel's logarithms lose their digits.
   const double thinnest = WavelengthCm(data.Frequency) * 10 * 1e-6;
-  if (!(elementDiameterMm >= thinnest))
-    return "NEC-2 braucht hier mindestens " + RoundedForHint(thinnest, std::ceil) + " mm";
+  if (!(elementDiameterMm >= thinnest)) return NecThinWireProblem{NecWireLimit::Thinnest, thinnest};
   const double largest = NecLargestExtendedElementDiameterMm(data);
   if (elementDiameterMm <= largest) return std::nullopt;
-  return "NEC-2 erlaubt hier höchstens " + RoundedForHint(largest, std::floor) + " mm";
+  return NecThinWireProblem{NecWireLimit::Thickest, largest};
 }
 
 double StandingWaveRatio(double resistance, double reactance, double ohms) {

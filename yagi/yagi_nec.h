@@ -1,7 +1,6 @@
 // A NEC-2 input deck of a computed Yagi, a sweep of ±2 % around the centre
 // frequency that nec2c computes (nec/nec_output reads its figures back),
-// the thin-wire limit of its elements, and what the figures mean for the
-// Yagi: the front-to-rear line and the SWR.
+// the thin-wire limits of its elements, and the SWR its impedance gives.
 #pragma once
 
 #include <optional>
@@ -28,11 +27,6 @@ std::string YagiNecDeck(const YagiData& data, double elementDiameterMm,
 // The number of frequencies in the sweep; the centre is the middle one.
 inline constexpr int kNecSweepSteps = 21;
 
-// The line that gives the front-to-rear ratio beside the front-to-back
-// ratio: "F/R 13.64 dB (Vor-Rück-Verhältnis zur schlechtesten rückwärtigen
-// Keule)".
-std::string FrontToRearLine(double frontToRearDb);
-
 // The thickest element the deck models well: NEC-2's thin-wire kernel needs
 // each segment to be at least 8 radii long and at most a twentieth of the
 // wavelength.
@@ -49,11 +43,20 @@ inline constexpr const char* kExtendedKernelCard = "EK\n";
 // least 2 radii and at most a twentieth of the wavelength long.
 double NecLargestExtendedElementDiameterMm(const YagiData& data);
 
-// Nothing where elements of `elementDiameterMm` are thin enough for the
-// deck's segmentation (with the extended kernel where they need it); else
-// the German hint naming the largest diameter allowed ("NEC-2 erlaubt hier
-// höchstens 40.2 mm"), without "antcalc: " and without the value refused.
-std::optional<std::string> NecThinWireProblem(const YagiData& data, double elementDiameterMm);
+// Why elements of a diameter are beyond what the deck models: thinner than
+// the thinnest (or no number), or thicker than the thickest it allows, and
+// that limit in mm, unrounded; the command line words it.
+enum class NecWireLimit { Thinnest, Thickest };
+struct NecThinWireProblem {
+  NecWireLimit limit = NecWireLimit::Thickest;
+  double limitMm = 0;
+};
+
+// Nothing where elements of `elementDiameterMm` suit the deck's
+// segmentation: at least a millionth of the wavelength and at most
+// NecLargestExtendedElementDiameterMm (the extended kernel beyond
+// NecLargestElementDiameterMm).
+std::optional<NecThinWireProblem> CheckNecThinWire(const YagiData& data, double elementDiameterMm);
 
 // The standing wave ratio on a line of `ohms` (real) impedance.
 double StandingWaveRatio(double resistance, double reactance, double ohms = 50);

@@ -1,4 +1,4 @@
-// antcalc yagi … --tune: the design's lengths tuned with nec2c for tubes of
+// The tuning of a Yagi in NEC-2: the design's lengths tuned for tubes of
 // the given diameter (the parasitic elements scaled together, then the
 // radiator trimmed), a match to 50 ohms (a hairpin, or an open coax stub
 // where that serves better), the lengths to cut for a metal boom, and the

@@ -1,4 +1,4 @@
-// The records of --tune: what is asked for (the design, its tubes and
+// The records of the tuning: what is asked for (the design, its tubes and
 // boom) and what the tuning gives (the lengths to cut, the match, the
 // figures of the tuned, matched antenna). Both the tuning and the targets
 // it is held to read them.

@@ -1,4 +1,4 @@
-// Searches of --tune run side by side: every step names the next probe of
+// The tuning's searches, run side by side: every step names the next probe of
 // each search at once, so that the probes (nec2c runs) can be computed
 // together. The caller computes the probes and hands their values back;
 // the searches never call out.

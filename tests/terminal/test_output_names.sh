@@ -70,6 +70,28 @@ done <<'CASES'
 --svg und --plot schreiben in dieselbe Datei „-“|yagi 145 6 --svg /dev/stdout --plot -
 CASES
 [[ $(cat d/h.svg) == earlier ]] || fail "the hard-linked file was changed"
+
+# Where two outputs are wrong, the line is the first one's: the names are
+# checked with the diagram's first, then the others; the paths with the
+# template's or the deck's first, then the diagram's.
+while IFS='|' read -r line args; do
+  eval "set -- $args"
+  expect_refusal "$line" "$BIN" "$@"
+done <<'CASES'
+--png schreibt .png, nicht „a.svg“|dish 1 0.4 10368 --template b.txt --png a.svg
+--svg und --template schreiben in dieselbe Datei „s.svg“|dish 1 0.4 10368 --template s.svg --svg s.svg
+--png schreibt .png, nicht „b.svg“|yagi 145 6 --nec a.png --png b.svg
+--png und --nec schreiben in dieselbe Datei „/dev/null“|yagi 145 6 --nec /dev/null --png /dev/null
+CASES
+while IFS='|' read -r line args; do
+  eval "set -- $args"
+  "$BIN" "$@" >out 2>err
+  status=$?
+  [[ $status == 1 && $(cat err) == "antcalc: $line" ]] || fail "$*: status $status, '$(cat err)'"
+done <<'CASES'
+kann „/nonexistent/b.pdf“ nicht schreiben: No such file or directory|dish 1 0.4 10368 --png /nonexistent/a.png --template /nonexistent/b.pdf
+kann „/nonexistent/n.nec“ nicht schreiben: No such file or directory|yagi 145 6 --png /nonexistent/p.png --nec /nonexistent/n.nec
+CASES
 # Files of their own: a symlink in a target's place is replaced itself, so
 # it names a file of its own.
 ln -s s.svg own.svg

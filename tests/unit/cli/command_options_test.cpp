@@ -12,7 +12,7 @@ namespace {
 
 using Outcome = RequestOutcome;
 
-TEST(CommandOptionsTest, ValuesAndOptionsInAnyOrder) {
+TEST(CommandOptions, ValuesAndOptionsInAnyOrder) {
   struct Case {
     std::vector<std::string> args;
     std::vector<std::string> values;
@@ -35,7 +35,7 @@ TEST(CommandOptionsTest, ValuesAndOptionsInAnyOrder) {
   }
 }
 
-TEST(CommandOptionsTest, HelpAndRefusals) {
+TEST(CommandOptions, HelpAndRefusals) {
   EXPECT_EQ(ReadYagiArguments({"--help"}).outcome, Outcome::Help);
   EXPECT_EQ(ReadYagiArguments({"145", "-h", "--bogus"}).outcome, Outcome::Help);
   for (const std::vector<std::string>& args :
@@ -51,7 +51,7 @@ TEST(CommandOptionsTest, HelpAndRefusals) {
   }
 }
 
-TEST(CommandOptionsTest, YagiOptionsTakeTheirValues) {
+TEST(CommandOptions, YagiOptionsTakeTheirValues) {
   const YagiRequest request =
       ReadYagiArguments({"--simulate", "--nec-timeout=5", "145", "--element-diameter", "6", "10"});
   ASSERT_EQ(request.outcome, Outcome::Run);
@@ -61,7 +61,7 @@ TEST(CommandOptionsTest, YagiOptionsTakeTheirValues) {
   EXPECT_EQ(request.values, (std::vector<std::string>{"145", "10"}));
 }
 
-TEST(CommandOptionsTest, CutListOptions) {
+TEST(CommandOptions, CutListOptions) {
   const YagiRequest request =
       ReadYagiArguments({"145", "--cut-list", "--boom-overhang=0", "--paper", "letter",
                          "--boom-template", "b.pdf", "10"});
@@ -80,7 +80,7 @@ TEST(CommandOptionsTest, CutListOptions) {
   }
 }
 
-TEST(CommandOptionsTest, GoreOptions) {
+TEST(CommandOptions, GoreOptions) {
   const DishRequest request =
       ReadDishArguments({"1.8", "0.72", "--gores", "72", "--hole-diameter=0", "2320"});
   ASSERT_EQ(request.outcome, Outcome::Run);
@@ -114,7 +114,7 @@ TEST(CommandOptionsTest, GoreOptions) {
 // "-" and a --plot that ends the words without a value show the sheet on
 // the terminal; a --plot with a value before the numbers still takes it as a
 // file's name, and a file and the terminal may both be asked for.
-TEST(CommandOptionsTest, PlotOnTheTerminal) {
+TEST(CommandOptions, PlotOnTheTerminal) {
   struct Case {
     std::vector<std::string> args;
     Outcome outcome;
@@ -145,7 +145,7 @@ TEST(CommandOptionsTest, PlotOnTheTerminal) {
 // Each ranged option at its edges: the last value taken and the first
 // refused, with the line that names it; a range written one off, or a
 // message that no longer says the range, shows here.
-TEST(CommandOptionsTest, RangesAndTheirLines) {
+TEST(CommandOptions, RangesAndTheirLines) {
   ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
   RememberMessageCharset();
   struct Case {
@@ -214,7 +214,7 @@ TEST(CommandOptionsTest, RangesAndTheirLines) {
 
 // An option given twice: the last one counts; an optional one stays none
 // where not given, and the mounts and diameters reach their records.
-TEST(CommandOptionsTest, RepeatedAndOptionalValues) {
+TEST(CommandOptions, RepeatedAndOptionalValues) {
   const YagiRequest yagi =
       ReadYagiArguments({"145", "10", "--nec-timeout", "5", "--nec-timeout=7", "--tune",
                          "--boom-diameter", "25.0", "--boom-mount", "through-insulated"});

@@ -12,7 +12,7 @@ namespace {
 
 // The most pages are still printed, one more is refused, and so is a tiling
 // that found no fit whatever its count; the dish and the boom share the line.
-TEST(PreflightChecksTest, TemplatePageLimit) {
+TEST(PreflightChecks, TemplatePageLimit) {
   ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
   RememberMessageCharset();
   struct Case {

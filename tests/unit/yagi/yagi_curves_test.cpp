@@ -1,6 +1,6 @@
 // The curves deck made from a Yagi's deck, the curves out of nec2c's output
-// of it (a committed run of the 10-element design at 145 MHz), the beam
-// width and the CSV files.
+// of it (a committed run of the 10-element design at 145 MHz) and the beam
+// width.
 #include "yagi/yagi_curves.h"
 #include "unit/yagi/yagi_fixtures.h"
 
@@ -159,23 +159,6 @@ TEST(HalfPowerBeamWidth, OfTheCommittedRunIsThatOfALongYagi) {
   EXPECT_GT(e.widthDeg, 25);
   EXPECT_LT(e.widthDeg, h.widthDeg);
   EXPECT_LT(h.widthDeg, 45);
-}
-
-TEST(CurvesCsv, HasTheColumnsAndOneLineAPoint) {
-  const std::optional<YagiCurves> curves =
-      CurvesFromResults(ReadNecResults(test::ReadGzipFixture("nec2c_yagi_145_10_curves.out.gz")));
-  ASSERT_TRUE(curves);
-  const std::vector<std::string> sweep = Lines(SweepCsv(*curves));
-  ASSERT_EQ(sweep.size(), 32u);
-  EXPECT_EQ(sweep[0], "frequency_mhz,gain_dbi,front_to_back_db,front_to_rear_db,r_ohm,x_ohm,swr");
-  EXPECT_EQ(sweep[1], "140.6500,14.07,13.85,13.85,48.80,-3.79,1.084");
-  EXPECT_EQ(sweep[16], "145.0000,13.22,14.97,13.64,35.07,50.16,3.254");
-  const std::vector<std::string> pattern = Lines(PatternCsv(*curves));
-  ASSERT_EQ(pattern.size(), 182u);
-  EXPECT_EQ(pattern[0], "angle_deg,e_plane_dbi,h_plane_dbi");
-  EXPECT_EQ(pattern[1], "0,13.22,13.22");
-  EXPECT_EQ(pattern.back().rfind("360,13.22,13.22", 0), 0u);
-  for (const std::string& line : sweep) EXPECT_EQ(std::count(line.begin(), line.end(), ','), 6);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The NEC-2 deck, also under a locale whose decimal separator is a comma,
-// the front-to-rear line, the thin-wire limit and the extended kernel
+// the thin-wire limit and the extended kernel
 // beyond it, with a live run of nec2c.
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ namespace {
 
 TEST(YagiNecDeck, IsTheCommittedDeckInTheCLocale) {
   std::setlocale(LC_ALL, "C");
-  EXPECT_EQ(YagiNecDeck(test::Computed(145, 10), 1500.0 / 145),
+  EXPECT_EQ(YagiNecDeck(test::Computed(145, 10), DefaultElementDiameterMm(145)),
             test::ReadFixture("yagi_145_10.nec"));
 }
 
@@ -36,7 +36,8 @@ TEST(YagiNecDeck, IsTheSameBytesUnderACommaLocale) {
   for (const test::Locale& locale : test::kCommaLocales) {
     test::CommaLocale comma(locale.name, locale.charmap);
     if (!comma.active()) GTEST_SKIP() << "SKIP: no locale " << locale.name << " could be made";
-    EXPECT_EQ(YagiNecDeck(test::Computed(145, 10), 1500.0 / 145), expected) << locale.name;
+    EXPECT_EQ(YagiNecDeck(test::Computed(145, 10), DefaultElementDiameterMm(145)), expected)
+        << locale.name;
   }
 }
 
@@ -46,7 +47,7 @@ TEST(YagiNecDeck, WritesNumbersAsPercentPointSixG) {
   std::setlocale(LC_ALL, "C");
   for (double mhz : {0.5, 14.0, 145.0, 432.1, 1296.0, 1e5, 3e7}) {
     for (int elements : {3, 15}) {
-      for (double diameter : {1500 / mhz, 0.001, 123456.7}) {
+      for (double diameter : {DefaultElementDiameterMm(mhz), 0.001, 123456.7}) {
         std::istringstream deck(YagiNecDeck(test::Computed(mhz, elements), diameter));
         for (std::string line; std::getline(deck, line);) {
           if (line.rfind("GW ", 0) != 0 && line.rfind("FR ", 0) != 0) continue;
@@ -60,11 +61,6 @@ TEST(YagiNecDeck, WritesNumbersAsPercentPointSixG) {
       }
     }
   }
-}
-
-TEST(FrontToRearLine, GivesTheRatioBesideTheFrontToBackRatio) {
-  EXPECT_EQ(FrontToRearLine(13.64),
-            "F/R 13.64 dB (Vor-Rück-Verhältnis zur schlechtesten rückwärtigen Keule)\n");
 }
 
 // Every wire of a deck keeps NEC-2's rule for its kernel: an odd number of
@@ -97,7 +93,7 @@ bool HasExtendedKernel(const std::string& deck) {
 // Up to the thin-wire limit the deck keeps the thin-wire kernel; beyond it
 // the extended kernel models the elements up to its own limit; thicker
 // ones are refused, naming a diameter that is itself taken.
-TEST(NecThinWireProblem, ThickElementsTakeTheExtendedKernelUpToItsLimit) {
+TEST(CheckNecThinWire, ThickElementsTakeTheExtendedKernelUpToItsLimit) {
   std::setlocale(LC_ALL, "C");
   for (const auto& [mhz, elements] :
        {std::pair{145.0, 10}, std::pair{145.0, 3}, std::pair{432.0, 15}, std::pair{14.0, 5},
@@ -106,26 +102,25 @@ TEST(NecThinWireProblem, ThickElementsTakeTheExtendedKernelUpToItsLimit) {
     const YagiData data = test::Computed(mhz, elements);
     const double thin = NecLargestElementDiameterMm(data);
     const double largest = NecLargestExtendedElementDiameterMm(data);
-    for (const double diameter : {1500 / mhz, thin}) {  // the default, a two-hundredth
+    for (const double diameter : {DefaultElementDiameterMm(mhz), thin}) {
       const std::string deck = YagiNecDeck(data, diameter);
       ExpectSegmentRule(deck, mhz, 8);
       EXPECT_FALSE(HasExtendedKernel(deck));
-      EXPECT_EQ(NecThinWireProblem(data, diameter), std::nullopt);
+      EXPECT_EQ(CheckNecThinWire(data, diameter), std::nullopt);
     }
     for (const double diameter : {thin * 1.001, largest}) {
       const std::string deck = YagiNecDeck(data, diameter);
       ExpectSegmentRule(deck, mhz, 2);
       EXPECT_TRUE(HasExtendedKernel(deck)) << deck;
-      EXPECT_EQ(NecThinWireProblem(data, diameter), std::nullopt);
+      EXPECT_EQ(CheckNecThinWire(data, diameter), std::nullopt);
     }
-    const std::optional<std::string> hint = NecThinWireProblem(data, largest * 1.001);
-    ASSERT_NE(hint, std::nullopt);
-    EXPECT_NE(NecThinWireProblem(data, NAN), std::nullopt);
-    // The figure named is itself accepted, and not far below the limit.
-    const double named =
-        std::strtod(hint->c_str() + std::strlen("NEC-2 erlaubt hier höchstens "), nullptr);
-    EXPECT_EQ(NecThinWireProblem(data, named), std::nullopt) << *hint;
-    EXPECT_GT(named, largest * 0.9) << *hint;
+    const std::optional<NecThinWireProblem> thick = CheckNecThinWire(data, largest * 1.001);
+    ASSERT_NE(thick, std::nullopt);
+    EXPECT_EQ(thick->limit, NecWireLimit::Thickest);
+    EXPECT_EQ(thick->limitMm, largest);
+    const std::optional<NecThinWireProblem> none = CheckNecThinWire(data, NAN);
+    ASSERT_NE(none, std::nullopt);
+    EXPECT_EQ(none->limit, NecWireLimit::Thinnest);
   }
   // The tubes builders use on 2 m and 70 cm keep the thin-wire kernel; 3 mm
   // rods on 23 cm, which no thin-wire segmentation fits, take the extended
@@ -133,7 +128,7 @@ TEST(NecThinWireProblem, ThickElementsTakeTheExtendedKernelUpToItsLimit) {
   EXPECT_FALSE(NecNeedsExtendedKernel(test::Computed(145, 10), 12));
   EXPECT_FALSE(NecNeedsExtendedKernel(test::Computed(432, 15), 6));
   EXPECT_TRUE(NecNeedsExtendedKernel(test::Computed(1296, 12), 3));
-  EXPECT_EQ(NecThinWireProblem(test::Computed(1296, 12), 3), std::nullopt);
+  EXPECT_EQ(CheckNecThinWire(test::Computed(1296, 12), 3), std::nullopt);
 }
 
 // A search's quicker decks: at most 11 segments per element, the feed at
