@@ -1,0 +1,59 @@
+// The two subcommands' options as records, each field as the table of
+// options (option_table) stores it: none where an option was not given.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "yagi/yagi_tuning_math.h"
+
+namespace antcalc {
+
+// What both subcommands write: the table's form on standard output, the
+// diagram's files and the paper of a template.
+struct SharedOptions {
+  bool csv = false;
+  bool json = false;
+  std::string png, svg;      // empty: not asked for
+  bool letterPaper = false;  // --paper letter; A4 otherwise
+};
+
+struct DishOptions : SharedOptions {
+  std::string templateFile;
+  std::optional<int> gores;  // flat segments of the dish's surface
+  // The dish's centre hole, cut from the segments' tips; only with --gores.
+  std::optional<double> holeDiameterMm;
+  // The dish's feed (the exponent n of its cos^n pattern, its diameter) and
+  // the surface's rms error; the texts as typed, for the lines naming them.
+  std::optional<double> feedExponent, feedDiameterMm, surfaceRmsMm;
+  std::string feedDiameterText, surfaceRmsText;
+};
+
+struct YagiOptions : SharedOptions {
+  std::string nec;
+  // None: the default, a two-hundredth of the wavelength (DefaultElementDiameterMm).
+  std::optional<double> elementDiameterMm;
+  std::string elementDiameterText;  // as typed
+  bool simulate = false;
+  bool gOverT = false;                     // --simulate's G/T from the whole pattern
+  std::string plot, sweepCsv, patternCsv;  // the NEC-2 curves' files
+  bool plotOnTerminal = false;             // --plot - (or --plot last, without a value)
+  int necTimeoutSeconds = 60;
+  bool cutList = false;
+  double boomOverhangMm = 30;  // the boom beyond the reflector and the last director
+  std::string boomTemplate;
+  bool tune = false;
+  // Every length and place searched with nec2c over a band, on a boom of
+  // a given length (the design rules' without it); only with --optimize.
+  bool optimize = false;
+  std::optional<double> bandLowMhz, bandHighMhz;
+  std::string bandText;
+  std::optional<double> boomLengthM;
+  std::string boomLengthText;
+  // The boom and how the elements sit on it; only with --tune or --optimize.
+  std::optional<double> boomDiameterMm;
+  std::string boomDiameterText;  // as typed
+  std::optional<BoomMount> boomMount;
+};
+
+}  // namespace antcalc
