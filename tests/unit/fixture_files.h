@@ -1,5 +1,5 @@
 // The committed files the unit tests compare with (decks, nec2c's outputs,
-// some kept gzip-compressed), read whole.
+// some kept gzip-compressed), read whole, and a text cut into its lines.
 #pragma once
 
 #include <zlib.h>
@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace antcalc::test {
 
@@ -28,6 +29,14 @@ inline std::string ReadGzipFixture(const std::string& name) {
     text.append(buffer, static_cast<std::size_t>(n));
   gzclose(file);
   return text;
+}
+
+// The lines of `text`, without their line ends.
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
 
 }  // namespace antcalc::test

@@ -16,12 +16,7 @@
 namespace antcalc {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using test::Lines;
 
 TEST(CurvesCsv, HasTheColumnsAndOneLineAPoint) {
   std::setlocale(LC_ALL, "C");

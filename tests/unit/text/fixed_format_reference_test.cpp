@@ -20,13 +20,9 @@ namespace {
 // Rounded half away from zero to 11 significant digits, then to `decimals`
 // places, from the exact digits.
 std::string Reference(double value, int decimals) {
-  char buffer[832];
-  std::snprintf(buffer, sizeof buffer, "%.800e", std::fabs(value));
-  const char* e = std::strchr(buffer, 'e');
-  std::string all;
-  for (const char* p = buffer; p < e; ++p)
-    if (*p >= '0' && *p <= '9') all += *p;
-  int exponent = std::atoi(e + 1);
+  const ExactDigits exact = ExactDigitsOf(value);
+  const std::string& all = exact.digits;
+  int exponent = exact.exponent;
   std::string digits = all.substr(0, 11);
   if (all[11] >= '5') {
     Increment(digits);

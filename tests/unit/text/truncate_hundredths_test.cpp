@@ -23,13 +23,9 @@ namespace {
 
 double ExactReference(double value) {
   if (!std::isfinite(value) || value == 0) return value;
-  char buffer[832];
-  std::snprintf(buffer, sizeof buffer, "%.800e", std::fabs(value));
-  const char* e = std::strchr(buffer, 'e');
-  std::string all;
-  for (const char* p = buffer; p < e; ++p)
-    if (*p >= '0' && *p <= '9') all += *p;
-  int exponent = std::atoi(e + 1);  // value = 0.d1d2... * 10^(exponent + 1)
+  const ExactDigits exact = ExactDigitsOf(value);
+  const std::string& all = exact.digits;
+  int exponent = exact.exponent;
   std::string digits = all.substr(0, 15);
   const bool beyondHalf = all.find_first_not_of('0', 16) != std::string::npos;
   const char next = all[15];

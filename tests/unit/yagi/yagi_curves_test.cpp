@@ -15,12 +15,7 @@
 namespace antcalc {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using test::Lines;
 
 TEST(YagiCurvesDeck, KeepsGeometryAndFeedAndAsksForTheCutsAtEveryFrequency) {
   const std::vector<std::string> lines =
