@@ -68,6 +68,9 @@ struct OptionRow {
 constexpr double kMostFeedExponent = 1000;
 // An --nec-timeout of a day at most.
 constexpr double kMostNecSeconds = 86400;
+// Coax from air-spaced (1) down to solid PTFE and PE (0.66–0.7), with room
+// below for the slower ones; under a half no coax anyone feeds a Yagi with.
+constexpr double kLeastVelocityFactor = 0.5;
 // Up to 10 m: more is no boom's end but a typing error.
 constexpr double kMostBoomOverhangMm = 10000;
 
@@ -153,6 +156,20 @@ constexpr OptionRow kOptionRows[] = {
            o.bandHighMhz = band->highMhz;
            o.bandText = v.text;
          }},
+    {.name = "feed",
+     .kind = ValueKind::Word,
+     .knows = [](const std::string& w) { return w == "direct" || w == "dk7zb"; },
+     .refusal = {"--feed nimmt direct oder dk7zb, nicht „"},
+     .intoYagi =
+         [](YagiOptions& o, const Given& v) {
+           o.feed = v.text == "dk7zb" ? OptimizerFeed::Dk7zb : OptimizerFeed::Direct;
+           o.feedGiven = true;
+         }},
+    {.name = "velocity-factor",
+     .kind = ValueKind::Real,
+     .range = {kLeastVelocityFactor, true, 1},
+     .refusal = {"--velocity-factor braucht 0.5 bis 1 wie 0.66, nicht „"},
+     .intoYagi = [](YagiOptions& o, const Given& v) { o.velocityFactor = v.number; }},
     {.name = "boom-length",
      .kind = ValueKind::Real,
      .range = {0, false},
@@ -347,7 +364,9 @@ void RefuseOption(Subcommand subcommand, int code, const std::string& arg) {
   } else if (known != nullptr && known->kind == ValueKind::None &&
              arg.find('=') != std::string::npos) {
     PrintErrorLine(Dashed(*known) + " nimmt keinen Wert: „", arg, "“");
-  } else if (other != nullptr) {
+  } else if (other != nullptr && starting.size() <= 1) {
+    // Where the name begins several of this subcommand's options (dish's
+    // "--feed"), those are meant rather than the other's of that name.
     PrintErrorLine(Dashed(*other) + " gehört zu antcalc " +
                    std::string(subcommand == Subcommand::Dish ? "yagi" : "dish") +
                    ", nicht zu antcalc " + std::string(NameOf(subcommand)));
@@ -459,6 +478,14 @@ bool CheckTogether(const YagiOptions& o) {
   if (!o.optimize && (o.bandLowMhz || o.boomLengthM)) {
     PrintErrorLine(std::string(o.bandLowMhz ? "--band" : "--boom-length") +
                    " gilt nur mit --optimize");
+    return false;
+  }
+  if (!o.optimize && o.feedGiven) {
+    PrintErrorLine("--feed gilt nur mit --optimize");
+    return false;
+  }
+  if (o.velocityFactor && o.feed != OptimizerFeed::Dk7zb) {
+    PrintErrorLine("--velocity-factor gilt nur mit --feed dk7zb");
     return false;
   }
   if (!o.tune && !o.optimize && (o.boomDiameterMm || o.boomMount)) {
