@@ -114,7 +114,7 @@ std::string SubcommandHelpText(Subcommand subcommand) {
          "  --boom-length M        die Boomlänge vom Reflektor zum letzten Direktor\n"
          "                         (die der Regeln), mit --optimize\n"
          "  --feed direct|dk7zb    mit --optimize: direkt 50 Ohm (Vorgabe) oder nach\n"
-         "                         DK7ZB, 28-Ohm-Strahler mit λ/4-Trafo aus 2 × 75 Ohm\n"
+         "                         DK7ZB: 28-Ohm-Strahler, λ/4-Trafo aus 2 × 75 Ohm\n"
          "  --velocity-factor VF   der Verkürzungsfaktor des Koax für dk7zb (0.66)\n"
          "  --boom-diameter MM     Metallboom: Boomkorrektur der Längen (mit --tune\n"
          "                         oder --optimize)\n"
