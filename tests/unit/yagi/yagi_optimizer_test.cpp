@@ -3,6 +3,7 @@
 // on every run; a failure of nec2c ends it, a broken solution does not.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <complex>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "unit/yagi/yagi_fixtures.h"
 #include "yagi/yagi_nec.h"
 #include "yagi/yagi_optimizer.h"
+#include "yagi/yagi_optimizer_deck.h"
 #include "yagi/yagi_optimizer_targets.h"
 
 namespace antcalc {
@@ -250,6 +252,53 @@ TEST(YagiOptimizer, ShortLiveRunGivesTheSameDeckTwice) {
   // search beat the design rules' SWR.
   EXPECT_LE(a.result.result.frontToRearDb, a.result.result.frontToBackDb);
   EXPECT_LT(a.result.result.worstSwr, a.result.design.worstSwr);
+}
+
+}  // namespace
+}  // namespace antcalc
+
+namespace antcalc {
+namespace {
+
+// The optimiser's decks cut thick elements as the design's deck does: 3 mm
+// rods at 1296 MHz get the extended kernel and segments no longer than
+// λ/20 (at full segmentation) and no shorter than 2 radii, the search's
+// decks fewer; thin tubes keep the thin-wire kernel.
+TEST(OptimizerNecDeck, ThickElementsTakeTheExtendedKernel) {
+  std::setlocale(LC_ALL, "C");
+  struct Case {
+    double mhz;
+    int elements;
+    double diameterMm;
+    bool extended;
+  };
+  for (const Case c : {Case{1296.2, 12, 3, true}, Case{145, 10, 8, false}}) {
+    const YagiData data = test::Computed(c.mhz, c.elements);
+    const double lambda = 299.792458 / c.mhz, radius = c.diameterMm / 2000;
+    for (const int most : {kFullSegments, kSearchSegments}) {
+      SCOPED_TRACE(std::to_string(c.mhz) + " MHz, at most " + std::to_string(most));
+      const std::string deck = OptimizerNecDeck(data, c.diameterMm, most, c.mhz * 0.993,
+                                                c.mhz * 0.0035, 5, DeckDirections::RearGrid);
+      EXPECT_EQ(deck.find("GE 0\nEK\n") != std::string::npos, c.extended) << deck;
+      EXPECT_NE(deck.find("\nRP 0 13 13 1000 0 0 15 15\nEN\n"), std::string::npos) << deck;
+      std::istringstream lines(deck);
+      int wires = 0;
+      for (std::string line; std::getline(lines, line);) {
+        int tag = 0, segments = 0;
+        double x = 0, y = 0;
+        if (std::sscanf(line.c_str(), "GW %d %d %lf %lf", &tag, &segments, &x, &y) != 4) continue;
+        ++wires;
+        const double segment = -2 * y / segments;
+        EXPECT_LE(segments, most) << line;
+        EXPECT_EQ(segments % 2, 1) << line;
+        EXPECT_GE(segment, (c.extended ? 2 : 8) * radius) << line;
+        if (most == kFullSegments) {
+          EXPECT_LE(segment, lambda / 20) << line;
+        }
+      }
+      EXPECT_EQ(wires, c.elements);
+    }
+  }
 }
 
 }  // namespace
