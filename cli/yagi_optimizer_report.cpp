@@ -59,7 +59,7 @@ std::complex<double> RadiatorImpedance(const OptimizerRequest& request, const Op
 std::string Dk7zbText(const OptimizerRequest& request, const OptimizerResult& r) {
   const Dk7zbFeed& f = r.dk7zb;
   const std::complex<double> radiator = RadiatorImpedance(request, r);
-  return "\nSpeisung nach DK7ZB: " + std::to_string(f.coaxCount) + " Stück " +
+  return "\nSpeisung nach DK7ZB: " + std::to_string(f.coaxCount) + " × " +
          FormatShortest(f.coaxOhms) + "-Ohm-Koax parallel als λ/4-Trafo (" +
          FormatShortest(f.lineOhms) + " Ohm),\nVerkürzungsfaktor " +
          FormatDecimals(f.velocityFactor, 2) + ": je " + FormatDecimals(f.lengthMm, 1) +

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/json_writer.h"
+#include "cli/message_text.h"
 #include "cli/yagi_optimizer_report.h"
 #include "unit/yagi/yagi_fixtures.h"
 #include "yagi/yagi_dk7zb_feed.h"
@@ -89,7 +90,7 @@ TEST(YagiOptimizerReport, JsonHoldsTheTargetsAsNumbers) {
 
 // Fed by DK7ZB's transformer: the report and the JSON name it, the coax
 // to cut and the radiator's own impedance (the 50-ohm side carried back
-// through the line), the lines within 80 columns.
+// through the line), the lines within 80 columns in ASCII too.
 TEST(YagiOptimizerReport, NamesDk7zbFeedAndItsCoax) {
   std::setlocale(LC_ALL, "C");
   OptimizerRequest request;
@@ -100,15 +101,13 @@ TEST(YagiOptimizerReport, NamesDk7zbFeedAndItsCoax) {
   r.result.resistance = 37.5 * 37.5 / 28;
   r.result.reactance = 0;
   const std::string text = OptimizerText(request, r);
+  // As a terminal without UTF-8 shows it, "ü" as "ue" and "λ" as "lambda".
+  RememberMessageCharset();
   std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    const auto columns =
-        std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
-    EXPECT_LE(columns, 80) << line;
-  }
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(MessageColumns(line), 80u) << line;
   for (const char* expected :
        {"frei, nach DK7ZB mit 50 Ohm\n",
-        "\nSpeisung nach DK7ZB: 2 Stück 75-Ohm-Koax parallel als λ/4-Trafo (37.5 Ohm),\n"
+        "\nSpeisung nach DK7ZB: 2 × 75-Ohm-Koax parallel als λ/4-Trafo (37.5 Ohm),\n"
         "Verkürzungsfaktor 0.66: je 38.0 mm zuschneiden. Strahler allein bei F:\nR 28.",
         "R, X und SWR unten am 50-Ohm-Kabel hinter dem Trafo.\n"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << text;
