@@ -77,7 +77,9 @@ void RefuseOption(Subcommand subcommand, int code, const std::string& arg) {
   } else if (known != nullptr && known->kind == ValueKind::None &&
              arg.find('=') != std::string::npos) {
     PrintErrorLine(Dashed(*known) + " nimmt keinen Wert: „", arg, "“");
-  } else if (other != nullptr) {
+  } else if (other != nullptr && starting.size() <= 1) {
+    // Where the name begins several of this subcommand's options (dish's
+    // "--feed"), those are meant rather than the other's of that name.
     PrintErrorLine(Dashed(*other) + " gehört zu antcalc " +
                    std::string(subcommand == Subcommand::Dish ? "yagi" : "dish") +
                    ", nicht zu antcalc " + std::string(NameOf(subcommand)));
@@ -189,6 +191,14 @@ bool CheckTogether(const YagiOptions& o) {
   if (!o.optimize && (o.bandLowMhz || o.boomLengthM)) {
     PrintErrorLine(std::string(o.bandLowMhz ? "--band" : "--boom-length") +
                    " gilt nur mit --optimize");
+    return false;
+  }
+  if (!o.optimize && o.feedGiven) {
+    PrintErrorLine("--feed gilt nur mit --optimize");
+    return false;
+  }
+  if (o.velocityFactor && o.feed != OptimizerFeed::Dk7zb) {
+    PrintErrorLine("--velocity-factor gilt nur mit --feed dk7zb");
     return false;
   }
   if (!o.tune && !o.optimize && (o.boomDiameterMm || o.boomMount)) {

@@ -16,6 +16,9 @@ namespace {
 constexpr double kMostFeedExponent = 1000;
 // An --nec-timeout of a day at most.
 constexpr double kMostNecSeconds = 86400;
+// Coax from air-spaced (1) down to solid PTFE and PE (0.66–0.7), with room
+// below for the slower ones; under a half no coax anyone feeds a Yagi with.
+constexpr double kLeastVelocityFactor = 0.5;
 // Up to 10 m: more is no boom's end but a typing error.
 constexpr double kMostBoomOverhangMm = 10000;
 
@@ -101,6 +104,20 @@ constexpr OptionRow kOptionRows[] = {
            o.bandHighMhz = band->highMhz;
            o.bandText = v.text;
          }},
+    {.name = "feed",
+     .kind = ValueKind::Word,
+     .knows = [](const std::string& w) { return w == "direct" || w == "dk7zb"; },
+     .refusal = {"--feed nimmt direct oder dk7zb, nicht „"},
+     .intoYagi =
+         [](YagiOptions& o, const Given& v) {
+           o.feed = v.text == "dk7zb" ? OptimizerFeed::Dk7zb : OptimizerFeed::Direct;
+           o.feedGiven = true;
+         }},
+    {.name = "velocity-factor",
+     .kind = ValueKind::Real,
+     .range = {kLeastVelocityFactor, true, 1},
+     .refusal = {"--velocity-factor braucht 0.5 bis 1 wie 0.66, nicht „"},
+     .intoYagi = [](YagiOptions& o, const Given& v) { o.velocityFactor = v.number; }},
     {.name = "boom-length",
      .kind = ValueKind::Real,
      .range = {0, false},

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "yagi/yagi_optimizer_data.h"
 #include "yagi/yagi_tuning_math.h"
 
 namespace antcalc {
@@ -50,6 +51,11 @@ struct YagiOptions : SharedOptions {
   std::string bandText;
   std::optional<double> boomLengthM;
   std::string boomLengthText;
+  // The feed of --optimize: 50 ohms at the radiator unless --feed dk7zb,
+  // whose coax has the velocity factor given (solid PE without it).
+  OptimizerFeed feed = OptimizerFeed::Direct;
+  bool feedGiven = false;
+  std::optional<double> velocityFactor;
   // The boom and how the elements sit on it; only with --tune or --optimize.
   std::optional<double> boomDiameterMm;
   std::string boomDiameterText;  // as typed

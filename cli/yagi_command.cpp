@@ -147,6 +147,8 @@ bool PlanOptimizing(YagiPlan& plan) {
   r.mount = plan.tuning.mount;
   r.overhangMm = plan.tuning.overhangMm;
   r.holes = plan.tuning.holes;
+  r.feed = options.feed;
+  r.velocityFactor = options.velocityFactor.value_or(kSolidPolyethyleneVelocityFactor);
   r.bandLowMhz = options.bandLowMhz.value_or(data.Frequency * 0.993);
   r.bandHighMhz = options.bandHighMhz.value_or(data.Frequency * 1.007);
   if (options.bandLowMhz && !(data.Frequency >= r.bandLowMhz && data.Frequency <= r.bandHighMhz)) {

@@ -1,9 +1,11 @@
 #include "cli/yagi_optimizer_report.h"
 
 #include <cmath>
+#include <complex>
 
 #include "cli/message_text.h"
 #include "text/number_text.h"
+#include "yagi/yagi_dk7zb_feed.h"
 
 namespace antcalc {
 
@@ -44,11 +46,34 @@ std::string Row(const std::string& label, const std::string& design, const std::
          (unit.empty() ? "" : " " + unit) + "\n";
 }
 
+// The radiator's own impedance at F: the transformer's input carried back
+// through the lossless line (a line run backwards is one of negative
+// length).
+std::complex<double> RadiatorImpedance(const OptimizerRequest& request, const OptimizerResult& r) {
+  return LineInputImpedance({r.result.resistance, r.result.reactance}, r.dk7zb.lineOhms,
+                            -r.dk7zb.electricalLengthMm, request.design.Frequency);
+}
+
+// The transformer to build: the coax, its velocity factor and the length
+// to cut, and what the radiator alone shows at F.
+std::string Dk7zbText(const OptimizerRequest& request, const OptimizerResult& r) {
+  const Dk7zbFeed& f = r.dk7zb;
+  const std::complex<double> radiator = RadiatorImpedance(request, r);
+  return "\nSpeisung nach DK7ZB: " + std::to_string(f.coaxCount) + " × " +
+         FormatShortest(f.coaxOhms) + "-Ohm-Koax parallel als λ/4-Trafo (" +
+         FormatShortest(f.lineOhms) + " Ohm),\nVerkürzungsfaktor " +
+         FormatDecimals(f.velocityFactor, 2) + ": je " + FormatDecimals(f.lengthMm, 1) +
+         " mm zuschneiden. Strahler allein bei F:\nR " + FormatDecimals(radiator.real(), 1) +
+         ", X " + FormatDecimals(radiator.imag(), 1) +
+         " Ohm; R, X und SWR unten am 50-Ohm-Kabel hinter dem Trafo.\n";
+}
+
 }  // namespace
 
 std::string OptimizerText(const OptimizerRequest& request, const OptimizerResult& r) {
-  std::string text =
-      "\nMit NEC-2 optimiert: jede Länge und jeder Abstand frei, direkt mit 50 Ohm\n";
+  const bool dk7zb = request.feed == OptimizerFeed::Dk7zb;
+  std::string text = std::string("\nMit NEC-2 optimiert: jede Länge und jeder Abstand frei, ") +
+                     (dk7zb ? "nach DK7ZB mit 50 Ohm\n" : "direkt mit 50 Ohm\n");
   text += "gespeist, Band " + FormatDecimals(request.bandLowMhz, 3) + " bis " +
           FormatDecimals(request.bandHighMhz, 3) + " MHz; Rohr " +
           FormatShortest(request.elementDiameterMm) + " mm,\n" + MountText(request) + ".\n\n";
@@ -60,6 +85,7 @@ std::string OptimizerText(const OptimizerRequest& request, const OptimizerResult
             RightAligned(Signed(e.boomCorrectionMm), 11) + FormatFixed(e.cutMm, 13, 1) +
             FormatFixed(e.positionMm, 11, 1) + "\n";
   text += "(alles in mm; die Position ab dem hinteren Boomende)\n";
+  if (dk7zb) text += Dk7zbText(request, r);
   text += "\nBoom " + FormatDecimals(r.optimized.BoomLength * 10, 1) +
           " mm (Reflektor bis letzter Direktor) = " + FormatDecimals(r.boomWavelengths, 3) +
           " λ: DL6WU " + FormatDecimals(r.curveGainDbi, 2) + " dBi\n\n";
@@ -159,8 +185,23 @@ void WriteOptimizerJson(JsonWriter& json, const OptimizerRequest& request,
   }
   JsonEndArray(json);
   JsonBeginObject(json, "feed", JsonLayout::OneLine);
-  JsonString(json, "kind", "direct");
-  JsonShortest(json, "ohms", 50);
+  if (request.feed == OptimizerFeed::Dk7zb) {
+    const Dk7zbFeed& f = r.dk7zb;
+    const std::complex<double> radiator = RadiatorImpedance(request, r);
+    JsonString(json, "kind", "dk7zb");
+    JsonShortest(json, "ohms", 50);
+    JsonShortest(json, "coax_ohm", f.coaxOhms);
+    JsonInteger(json, "coax_count", f.coaxCount);
+    JsonShortest(json, "line_impedance_ohm", f.lineOhms);
+    JsonShortest(json, "velocity_factor", f.velocityFactor);
+    JsonFixed(json, "coax_length_mm", f.lengthMm, 1);
+    JsonFixed(json, "electrical_length_mm", f.electricalLengthMm, 1);
+    JsonFixed(json, "radiator_r_ohm", radiator.real(), 2);
+    JsonFixed(json, "radiator_x_ohm", radiator.imag(), 2);
+  } else {
+    JsonString(json, "kind", "direct");
+    JsonShortest(json, "ohms", 50);
+  }
   JsonEndObject(json);
   WriteFiguresJson(json, "nec", r.result);
   WriteFiguresJson(json, "design_nec", r.design);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 
 #include "nec/nec_cards.h"
 #include "yagi/cma_es.h"
 #include "yagi/yagi_curves.h"
+#include "yagi/yagi_dk7zb_feed.h"
 #include "yagi/yagi_nec.h"
 #include "yagi/yagi_optimizer_deck.h"
 #include "yagi/yagi_optimizer_targets.h"
@@ -199,7 +201,10 @@ std::string SearchDeck(const YagiData& antenna, double diameterMm, int segments,
                           kSearchFrequencies, DeckDirections::RearGrid);
 }
 
-// The points of each candidate at `segments`.
+// The points of each candidate at `segments`. With DK7ZB's feed the
+// search's decks feed the radiator itself and its impedance is carried
+// through the transformer here: the line is lossless, so the gain and the
+// pattern are the radiator's and no second run is needed.
 std::vector<std::vector<NecPoint>> PointsOf(Evaluator& nec, const OptimizerRequest& request,
                                             const Shape& shape,
                                             const std::vector<std::vector<double>>& candidates,
@@ -208,7 +213,18 @@ std::vector<std::vector<NecPoint>> PointsOf(Evaluator& nec, const OptimizerReque
   for (const std::vector<double>& x : candidates)
     decks.push_back(SearchDeck(AntennaOf(shape, x), request.elementDiameterMm, segments,
                                {request.bandLowMhz, request.bandHighMhz}));
-  return nec.Batch(decks);
+  std::vector<std::vector<NecPoint>> points = nec.Batch(decks);
+  if (request.feed == OptimizerFeed::Dk7zb) {
+    const Dk7zbFeed feed = Dk7zbFeedFor(request.design.Frequency, request.velocityFactor);
+    for (std::vector<NecPoint>& candidate : points)
+      for (NecPoint& p : candidate) {
+        const std::complex<double> z =
+            Dk7zbInputImpedance(feed, {p.resistance, p.reactance}, p.frequencyMhz);
+        p.resistance = z.real();
+        p.reactance = z.imag();
+      }
+  }
+  return points;
 }
 
 // 1. The start prescaled: the parasitic elements' lengths by one factor,
@@ -330,14 +346,19 @@ std::vector<TunedElement> ElementsOf(const OptimizerRequest& request, const Yagi
 }
 
 // Both antennas' decks for the check: over the band in 41 points, and both
-// planes at F.
-std::vector<std::string> CheckDecks(const YagiData& a, const OptimizerRequest& request) {
+// planes at F; fed as asked where `feed` is given (the optimised antenna),
+// else directly (the design's).
+std::vector<std::string> CheckDecks(const YagiData& a, const OptimizerRequest& request,
+                                    const Dk7zbFeed* feed) {
   const double f = request.design.Frequency, d = request.elementDiameterMm;
   const double step = (request.bandHighMhz - request.bandLowMhz) / (kBandCheckPoints - 1);
-  return {
-      OptimizerNecDeck(a, d, kFullSegments, request.bandLowMhz, step, kBandCheckPoints,
-                       DeckDirections::AlongBoom),
-      YagiCutsDeck(OptimizerNecDeck(a, d, kFullSegments, f, 0, 1, DeckDirections::AlongBoom), f)};
+  const auto deck = [&](double low, double by, int steps) {
+    return feed != nullptr
+               ? OptimizerDk7zbNecDeck(a, d, *feed, kFullSegments, low, by, steps,
+                                       DeckDirections::AlongBoom)
+               : OptimizerNecDeck(a, d, kFullSegments, low, by, steps, DeckDirections::AlongBoom);
+  };
+  return {deck(request.bandLowMhz, step, kBandCheckPoints), YagiCutsDeck(deck(f, 0, 1), f)};
 }
 
 // The budgets by the search's dimension n: 300 n evaluations for the
@@ -399,8 +420,10 @@ OptimizationOutcome OptimizeYagi(const OptimizerRequest& request, const NecRunne
 
   OptimizerResult r;
   r.optimized = RoundedToHalfMillimetre(AntennaOf(shape, polished.x));
-  std::vector<std::string> decks = CheckDecks(r.optimized, request);
-  const std::vector<std::string> designDecks = CheckDecks(request.design, request);
+  const bool dk7zb = request.feed == OptimizerFeed::Dk7zb;
+  if (dk7zb) r.dk7zb = Dk7zbFeedFor(request.design.Frequency, request.velocityFactor);
+  std::vector<std::string> decks = CheckDecks(r.optimized, request, dk7zb ? &r.dk7zb : nullptr);
+  const std::vector<std::string> designDecks = CheckDecks(request.design, request, nullptr);
   decks.insert(decks.end(), designDecks.begin(), designDecks.end());
   const std::vector<std::vector<NecPoint>> points = nec.Batch(decks);
   if (nec.failed) return Failed(nec);
@@ -413,7 +436,7 @@ OptimizationOutcome OptimizeYagi(const OptimizerRequest& request, const NecRunne
   r.boomWavelengths = r.optimized.BoomLength / shape.wavelengthCm;
   r.curveGainDbi = Dl6wuGainDbi(r.boomWavelengths);
   r.targets = CheckTargets(r.result, r.boomWavelengths);
-  r.limit = LimitingTarget(r.targets, r.boomWavelengths);
+  r.limit = LimitingTarget(r.targets, r.boomWavelengths, dk7zb);
   r.elements = ElementsOf(request, r.optimized);
   r.deck = decks[0];
   r.deck.insert(r.deck.find("\nCE\n") + 1, "CM Band " + CardNumber(request.bandLowMhz) + " bis " +

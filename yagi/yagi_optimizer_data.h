@@ -10,10 +10,16 @@
 #include "nec/nec_output.h"
 #include "yagi/yagi_cut_list.h"
 #include "yagi/yagi_data.h"
+#include "yagi/yagi_dk7zb_feed.h"
 #include "yagi/yagi_tuning_data.h"
 #include "yagi/yagi_tuning_math.h"
 
 namespace antcalc {
+
+// How the antenna is fed: the radiator directly with 50 ohms, or DK7ZB's
+// quarter-wave transformer (two 75-ohm coax in parallel) from a radiator
+// of about 28 ohms.
+enum class OptimizerFeed { Direct, Dk7zb };
 
 struct OptimizerRequest {
   YagiData design;  // by the design rules, for F and N
@@ -24,6 +30,8 @@ struct OptimizerRequest {
   BoomMount mount = BoomMount::InsulatedAbove;
   double overhangMm = 30;
   ElementMount holes = ElementMount::Unknown;
+  OptimizerFeed feed = OptimizerFeed::Direct;
+  double velocityFactor = kSolidPolyethyleneVelocityFactor;  // of the DK7ZB coax
   // The searches' budgets in evaluations (nec2c runs); 0 takes the
   // default for the antenna's size. Tests ask for small ones.
   int searchEvaluations = 0, polishEvaluations = 0;
@@ -64,6 +72,7 @@ struct OptimizerResult {
   double boomWavelengths = 0, curveGainDbi = 0;
   std::vector<TargetCheck> targets;
   DesignLimit limit;
+  Dk7zbFeed dk7zb;             // the transformer, where the feed is DK7ZB's
   std::string deck;            // the optimised antenna over the band, 41 points
   std::vector<NecPoint> band;  // its points
   int evaluations = 0;

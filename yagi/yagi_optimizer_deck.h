@@ -7,6 +7,7 @@
 #include <string>
 
 #include "yagi/yagi_data.h"
+#include "yagi/yagi_dk7zb_feed.h"
 
 namespace antcalc {
 
@@ -24,13 +25,23 @@ enum class DeckDirections {
   RearGrid,
 };
 
-// Each element a straight wire across the boom (along y) at its place
-// (along x, reflector at 0), as many segments as `mostSegments` or, for
-// thick elements, as keep each segment 8 radii long (always odd, the
-// radiator fed at its middle segment); `steps` frequencies from `lowMhz`
-// in steps of `stepMhz`.
+// The wires and the feed of the design's deck (YagiNecDeck): each element
+// a straight wire across the boom (along y) at its place (along x,
+// reflector at 0), as many segments as `mostSegments` or, for thick
+// elements, as keep each segment 8 radii long, and where even that fails
+// the extended thin-wire kernel (EK) with segments 2 radii long; always
+// odd, the radiator fed at its middle segment. `steps` frequencies from
+// `lowMhz` in steps of `stepMhz`.
 std::string OptimizerNecDeck(const YagiData& antenna, double diameterMm, int mostSegments,
                              double lowMhz, double stepMhz, int steps, DeckDirections directions);
+
+// The same antenna fed through DK7ZB's quarter-wave transformer
+// (Dk7zbNecDeck): the source on a dummy wire, the line to the radiator, so
+// that nec2c's feed impedance is the one the 50-ohm cable sees; a comment
+// names the coax and its length to cut.
+std::string OptimizerDk7zbNecDeck(const YagiData& antenna, double diameterMm, const Dk7zbFeed& feed,
+                                  int mostSegments, double lowMhz, double stepMhz, int steps,
+                                  DeckDirections directions);
 
 // The wavelength (cm) at the antenna's frequency.
 double WavelengthCmOf(const YagiData& antenna);

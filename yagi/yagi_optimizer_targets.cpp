@@ -77,7 +77,8 @@ std::vector<TargetCheck> CheckTargets(const OptimizedFigures& f, double boomWave
   };
 }
 
-DesignLimit LimitingTarget(const std::vector<TargetCheck>& targets, double boomWavelengths) {
+DesignLimit LimitingTarget(const std::vector<TargetCheck>& targets, double boomWavelengths,
+                           bool dk7zbFed) {
   const TargetCheck* worst = nullptr;
   for (const TargetCheck& t : targets)
     if (!t.met && (worst == nullptr || t.weight > worst->weight)) worst = &t;
@@ -87,8 +88,9 @@ DesignLimit LimitingTarget(const std::vector<TargetCheck>& targets, double boomW
   // grows with it: there the gain asks for more elements on it.
   const bool swr = worst == &targets[0];
   const bool longBoom = boomWavelengths >= kCurveFromWavelengths;
-  const char* help = swr && longBoom ? "die DK7ZB-Speisung (28-Ohm-Strahler) oder ein längerer Boom"
-                     : swr           ? "ein längerer Boom oder die DK7ZB-Speisung"
+  const char* help = swr && dk7zbFed   ? "ein längerer Boom (--boom-length)"
+                     : swr && longBoom ? "die DK7ZB-Speisung (--feed dk7zb) oder ein längerer Boom"
+                     : swr             ? "ein längerer Boom oder die DK7ZB-Speisung (--feed dk7zb)"
                      : longBoom && worst == &targets[4] ? "mehr Elemente auf diesem Boom"
                                                         : "ein längerer Boom (--boom-length)";
   return {worst->label, help};

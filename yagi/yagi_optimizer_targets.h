@@ -23,8 +23,10 @@ OptimizedFigures FiguresOf(const std::vector<NecPoint>& band, const NecPoint& at
 std::vector<TargetCheck> CheckTargets(const OptimizedFigures& figures, double boomWavelengths);
 
 // Nothing where every target is met; else the target that limits the
-// design most (the one missed by most allowances) and what would meet it.
-DesignLimit LimitingTarget(const std::vector<TargetCheck>& targets, double boomWavelengths);
+// design most (the one missed by most allowances) and what would meet it;
+// DK7ZB's feed is named only where the antenna is not fed so already.
+DesignLimit LimitingTarget(const std::vector<TargetCheck>& targets, double boomWavelengths,
+                           bool dk7zbFed = false);
 
 // The limits themselves, which the search aims beyond.
 inline constexpr double kMostBandSwr = 1.2;

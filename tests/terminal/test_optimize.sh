@@ -23,6 +23,15 @@ refused "--boom-length gilt nur mit --optimize" 145 10 --boom-length 3
 refused "--tune und --optimize schließen einander aus" 145 10 --tune --optimise
 refused "--optimize mit --csv braucht --cut-list: CSV hält die Zuschnittliste" 145 10 --optimize --csv
 refused "--boom-diameter gilt nur mit --tune oder --optimize" 145 10 --boom-diameter 20
+refused "--feed gilt nur mit --optimize" 145 10 --feed dk7zb
+refused "--feed nimmt direct oder dk7zb, nicht „dk7“" 145 10 --optimize --feed dk7
+refused "--velocity-factor gilt nur mit --feed dk7zb" 145 10 --optimize --velocity-factor 0.8
+refused "--velocity-factor gilt nur mit --feed dk7zb" 145 10 --optimize --feed direct \
+  --velocity-factor 0.8
+refused "--velocity-factor braucht 0.5 bis 1 wie 0.66, nicht „0.49“" 145 10 --optimize \
+  --feed dk7zb --velocity-factor 0.49
+refused "--velocity-factor braucht 0.5 bis 1 wie 0.66, nicht „1.01“" 145 10 --optimize \
+  --feed dk7zb --velocity-factor 1.01
 # The boom template's pages counted for the boom asked for, before the search.
 refused "die Schablone bräuchte über 100 Seiten; so viele druckt niemand" \
   145 10 --optimize --boom-length 100 --boom-template x.pdf

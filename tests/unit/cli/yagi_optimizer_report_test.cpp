@@ -8,8 +8,10 @@
 #include <string>
 
 #include "cli/json_writer.h"
+#include "cli/message_text.h"
 #include "cli/yagi_optimizer_report.h"
 #include "unit/yagi/yagi_fixtures.h"
+#include "yagi/yagi_dk7zb_feed.h"
 #include "yagi/yagi_optimizer_targets.h"
 
 namespace antcalc {
@@ -84,6 +86,40 @@ TEST(YagiOptimizerReport, JsonHoldsTheTargetsAsNumbers) {
         "\"ohms\": 50}",
         "\"nec_runs\": 11095"})
     EXPECT_NE(json.text.find(member), std::string::npos) << member << "\n" << json.text;
+}
+
+// Fed by DK7ZB's transformer: the report and the JSON name it, the coax
+// to cut and the radiator's own impedance (the 50-ohm side carried back
+// through the line), the lines within 80 columns in ASCII too.
+TEST(YagiOptimizerReport, NamesDk7zbFeedAndItsCoax) {
+  std::setlocale(LC_ALL, "C");
+  OptimizerRequest request;
+  OptimizerResult r = LongResult(request);
+  request.feed = OptimizerFeed::Dk7zb;
+  request.velocityFactor = 0.66;
+  r.dk7zb = Dk7zbFeedFor(1296.2, 0.66);
+  r.result.resistance = 37.5 * 37.5 / 28;
+  r.result.reactance = 0;
+  const std::string text = OptimizerText(request, r);
+  // As a terminal without UTF-8 shows it, "ü" as "ue" and "λ" as "lambda".
+  RememberMessageCharset();
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(MessageColumns(line), 80u) << line;
+  for (const char* expected :
+       {"frei, nach DK7ZB mit 50 Ohm\n",
+        "\nSpeisung nach DK7ZB: 2 × 75-Ohm-Koax parallel als λ/4-Trafo (37.5 Ohm),\n"
+        "Verkürzungsfaktor 0.66: je 38.0 mm zuschneiden. Strahler allein bei F:\nR 28.",
+        "R, X und SWR unten am 50-Ohm-Kabel hinter dem Trafo.\n"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << text;
+  JsonWriter json;
+  JsonBeginObject(json, JsonLayout::Lines);
+  WriteOptimizerJson(json, request, r);
+  JsonEndObject(json);
+  const std::string feed =
+      "\"feed\": {\"kind\": \"dk7zb\", \"ohms\": 50, \"coax_ohm\": 75, \"coax_count\": 2, "
+      "\"line_impedance_ohm\": 37.5, \"velocity_factor\": 0.66, \"coax_length_mm\": 38.0, ";
+  EXPECT_NE(json.text.find(feed), std::string::npos) << json.text;
+  EXPECT_NE(json.text.find("\"radiator_r_ohm\": 28."), std::string::npos) << json.text;
 }
 
 }  // namespace

@@ -42,9 +42,9 @@ TEST(OptimizerTargets, EachTargetMetOrMissedByItsAmount) {
   } cases[] = {
       {[](OptimizedFigures&) {}, 2.5, -1, "", ""},
       {[](OptimizedFigures& f) { f.worstSwr = 1.35; }, 2.5, 0, "0.15",
-       "die DK7ZB-Speisung (28-Ohm-Strahler) oder ein längerer Boom"},
+       "die DK7ZB-Speisung (--feed dk7zb) oder ein längerer Boom"},
       {[](OptimizedFigures& f) { f.worstSwr = 1.35; }, 0.9, 0, "0.15",
-       "ein längerer Boom oder die DK7ZB-Speisung"},
+       "ein längerer Boom oder die DK7ZB-Speisung (--feed dk7zb)"},
       {[](OptimizedFigures& f) { f.frontToBackDb = 20.5; }, 2.5, 1, "1.5 dB",
        "ein längerer Boom (--boom-length)"},
       {[](OptimizedFigures& f) { f.leastFrontToBackDb = 17; }, 2.5, 2, "1.0 dB", nullptr},
@@ -88,6 +88,8 @@ TEST(OptimizerTargets, TheTargetMissedByMostAllowancesLimits) {
   f.frontToBackDb = 18;
   const std::vector<TargetCheck> targets = CheckTargets(f, 2.5);
   EXPECT_EQ(LimitingTarget(targets, 2.5).target, "SWR im Band höchstens 1.20");
+  // Fed by DK7ZB already, only the boom is left to name.
+  EXPECT_EQ(LimitingTarget(targets, 2.5, true).remedy, "ein längerer Boom (--boom-length)");
   f.frontToBackDb = 12;
   EXPECT_EQ(LimitingTarget(CheckTargets(f, 2.5), 2.5).target, "V/R bei F mindestens 22 dB");
 }

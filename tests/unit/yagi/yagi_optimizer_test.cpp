@@ -3,9 +3,11 @@
 // on every run; a failure of nec2c ends it, a broken solution does not.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <complex>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "unit/yagi/yagi_fixtures.h"
 #include "yagi/yagi_nec.h"
 #include "yagi/yagi_optimizer.h"
+#include "yagi/yagi_optimizer_deck.h"
 #include "yagi/yagi_optimizer_targets.h"
 
 namespace antcalc {
@@ -28,7 +31,9 @@ std::vector<Wire> WiresOf(const std::string& deck) {
   for (std::string line; std::getline(lines, line);) {
     int tag = 0, segments = 0;
     double x = 0, y = 0;
-    if (std::sscanf(line.c_str(), "GW %d %d %lf %lf", &tag, &segments, &x, &y) == 4)
+    // Not the dummy wire a hundred wavelengths behind that carries the
+    // source of DK7ZB's transformer.
+    if (std::sscanf(line.c_str(), "GW %d %d %lf %lf", &tag, &segments, &x, &y) == 4 && x > -100)
       wires.push_back({x, -2 * y});
   }
   return wires;
@@ -44,8 +49,11 @@ constexpr double kFrequency = 145;
 // best radiator, X rising 600 ohms a wavelength of radiator and 800 ohms
 // for each share of frequency off F (SWR 1.12 at ±0.7 %); F/B 30 dB, the
 // rear lobe 25 dB under the forward gain where the deck asks for more than
-// two directions.
-NecEvaluation Model(const std::string& deck) {
+// two directions. Where `radiatorOhms` is given, the best radiator has that
+// R, rising 400 ohms a wavelength of radiator, and X in proportion (the
+// same Q); a TL card's line carries the impedance to the source, as nec2c
+// does.
+NecEvaluation Model(const std::string& deck, std::optional<double> radiatorOhms = {}) {
   const double lambda = 299.792458 / kFrequency;
   const std::vector<Wire> wires = WiresOf(deck);
   double gain = 11.6;
@@ -59,16 +67,30 @@ NecEvaluation Model(const std::string& deck) {
     gain -= 20 * off * off;
   }
   const double radiator = wires[1].length / lambda - kBest[1];
+  const double resistance = radiatorOhms ? *radiatorOhms + 400 * radiator : 50;
+  const double reactanceScale = radiatorOhms ? *radiatorOhms / 50 : 1;
   int steps = 0;
   double low = 0, step = 0;
   std::sscanf(deck.c_str() + deck.find("FR "), "FR 0 %d 0 0 %lf %lf", &steps, &low, &step);
   const bool rear = deck.find("RP 0 1 2 ") == std::string::npos;
+  int a = 0, b = 0, c = 0, d = 0;
+  double lineOhms = 0, lineM = 0;
+  const std::size_t tl = deck.find("\nTL ");
+  if (tl != std::string::npos)
+    std::sscanf(deck.c_str() + tl + 1, "TL %d %d %d %d %lf %lf", &a, &b, &c, &d, &lineOhms, &lineM);
   NecEvaluation evaluation;
   evaluation.ok = true;
   for (int i = 0; i < steps; ++i) {
     const double f = low + i * step;
-    const double x = 600 * radiator + 800 * (f / kFrequency - 1);
-    evaluation.points.push_back({f, 50, x, gain, gain - 30, rear ? gain - 25 : gain - 30});
+    std::complex<double> z(resistance,
+                           (600 * radiator + 800 * (f / kFrequency - 1)) * reactanceScale);
+    if (tl != std::string::npos) {
+      const std::complex<double> j(0, 1);
+      const double t = std::tan(2 * M_PI * lineM * f / 299.792458);
+      z = lineOhms * (z + j * lineOhms * t) / (lineOhms + j * z * t);
+    }
+    evaluation.points.push_back(
+        {f, z.real(), z.imag(), gain, gain - 30, rear ? gain - 25 : gain - 30});
   }
   return evaluation;
 }
@@ -124,6 +146,39 @@ TEST(YagiOptimizer, FindsTheModelsBestAntenna) {
   EXPECT_NE(r.deck.find("FR 0 41 0 0 "), std::string::npos);
   EXPECT_EQ(r.elements.size(), 5u);
   EXPECT_EQ(r.elements[0].positionMm, 30);
+}
+
+// A radiator of 28 ohms misses the SWR fed directly; through DK7ZB's
+// transformer, which the search counts in without a run of its own, it
+// meets every target, and the deck checked carries the line.
+TEST(YagiOptimizer, Dk7zbFeedMatchesATwentyEightOhmRadiator) {
+  const auto runner = [](const std::vector<std::string>& decks) {
+    std::vector<NecEvaluation> evaluations;
+    for (const std::string& deck : decks) evaluations.push_back(Model(deck, 28));
+    return evaluations;
+  };
+  const OptimizationOutcome direct = OptimizeYagi(Request(), runner);
+  ASSERT_TRUE(direct.ok);
+  EXPECT_GT(direct.result.result.worstSwr, 1.3);
+  EXPECT_NE(direct.result.limit.remedy.find("DK7ZB"), std::string::npos);
+
+  OptimizerRequest request = Request();
+  request.feed = OptimizerFeed::Dk7zb;
+  request.velocityFactor = 0.8;
+  const OptimizationOutcome fed = OptimizeYagi(request, runner);
+  ASSERT_TRUE(fed.ok);
+  const OptimizerResult& r = fed.result;
+  EXPECT_LT(r.result.worstSwr, 1.15);
+  EXPECT_NEAR(r.result.resistance, 37.5 * 37.5 / 28, 1.5);
+  EXPECT_NEAR(r.result.gainDbi, 11.6, 0.02);
+  EXPECT_NEAR(r.optimized.RadiatorLength / (29979.2458 / kFrequency), kBest[1], 0.002);
+  for (const TargetCheck& t : r.targets) EXPECT_TRUE(t.met) << t.label << " " << t.value;
+  EXPECT_DOUBLE_EQ(r.dk7zb.velocityFactor, 0.8);
+  EXPECT_NEAR(r.dk7zb.lengthMm, 299792.458 / kFrequency / 4 * 0.8, 0.25);
+  EXPECT_NE(r.deck.find("\nTL 2 "), std::string::npos) << r.deck;
+  EXPECT_NE(r.deck.find("\nEX 0 6 1 0 1 0\n"), std::string::npos) << r.deck;
+  // The design rules' antenna beside it stays fed directly.
+  EXPECT_GT(r.design.worstSwr, 1.7);
 }
 
 TEST(YagiOptimizer, GivesTheSameDesignOnEveryRun) {
@@ -197,6 +252,53 @@ TEST(YagiOptimizer, ShortLiveRunGivesTheSameDeckTwice) {
   // search beat the design rules' SWR.
   EXPECT_LE(a.result.result.frontToRearDb, a.result.result.frontToBackDb);
   EXPECT_LT(a.result.result.worstSwr, a.result.design.worstSwr);
+}
+
+}  // namespace
+}  // namespace antcalc
+
+namespace antcalc {
+namespace {
+
+// The optimiser's decks cut thick elements as the design's deck does: 3 mm
+// rods at 1296 MHz get the extended kernel and segments no longer than
+// λ/20 (at full segmentation) and no shorter than 2 radii, the search's
+// decks fewer; thin tubes keep the thin-wire kernel.
+TEST(OptimizerNecDeck, ThickElementsTakeTheExtendedKernel) {
+  std::setlocale(LC_ALL, "C");
+  struct Case {
+    double mhz;
+    int elements;
+    double diameterMm;
+    bool extended;
+  };
+  for (const Case c : {Case{1296.2, 12, 3, true}, Case{145, 10, 8, false}}) {
+    const YagiData data = test::Computed(c.mhz, c.elements);
+    const double lambda = 299.792458 / c.mhz, radius = c.diameterMm / 2000;
+    for (const int most : {kFullSegments, kSearchSegments}) {
+      SCOPED_TRACE(std::to_string(c.mhz) + " MHz, at most " + std::to_string(most));
+      const std::string deck = OptimizerNecDeck(data, c.diameterMm, most, c.mhz * 0.993,
+                                                c.mhz * 0.0035, 5, DeckDirections::RearGrid);
+      EXPECT_EQ(deck.find("GE 0\nEK\n") != std::string::npos, c.extended) << deck;
+      EXPECT_NE(deck.find("\nRP 0 13 13 1000 0 0 15 15\nEN\n"), std::string::npos) << deck;
+      std::istringstream lines(deck);
+      int wires = 0;
+      for (std::string line; std::getline(lines, line);) {
+        int tag = 0, segments = 0;
+        double x = 0, y = 0;
+        if (std::sscanf(line.c_str(), "GW %d %d %lf %lf", &tag, &segments, &x, &y) != 4) continue;
+        ++wires;
+        const double segment = -2 * y / segments;
+        EXPECT_LE(segments, most) << line;
+        EXPECT_EQ(segments % 2, 1) << line;
+        EXPECT_GE(segment, (c.extended ? 2 : 8) * radius) << line;
+        if (most == kFullSegments) {
+          EXPECT_LE(segment, lambda / 20) << line;
+        }
+      }
+      EXPECT_EQ(wires, c.elements);
+    }
+  }
 }
 
 }  // namespace
