@@ -70,6 +70,8 @@ constexpr double kMostFeedExponent = 1000;
 constexpr double kMostNecSeconds = 86400;
 // Up to 10 m: more is no boom's end but a typing error.
 constexpr double kMostBoomOverhangMm = 10000;
+// A builder's tolerance of 2 cm at most: more is no antenna built to a plan.
+constexpr double kMostToleranceMm = 20;
 
 // Every option of both subcommands, so that one of the other subcommand is
 // named as such rather than as unknown. The order is that of the names in
@@ -162,6 +164,11 @@ constexpr OptionRow kOptionRows[] = {
            o.boomLengthM = v.number;
            o.boomLengthText = v.text;
          }},
+    {.name = "tolerance",
+     .kind = ValueKind::Real,
+     .range = {0, true, kMostToleranceMm},
+     .refusal = {"--tolerance braucht Millimeter von 0 bis 20, nicht „"},
+     .intoYagi = [](YagiOptions& o, const Given& v) { o.toleranceMm = v.number; }},
     {.name = "boom-diameter",
      .kind = ValueKind::Real,
      .range = {0, false},
@@ -456,8 +463,10 @@ bool CheckTogether(const YagiOptions& o) {
     PrintErrorLine("--optimize mit --csv braucht --cut-list: CSV hält die Zuschnittliste");
     return false;
   }
-  if (!o.optimize && (o.bandLowMhz || o.boomLengthM)) {
-    PrintErrorLine(std::string(o.bandLowMhz ? "--band" : "--boom-length") +
+  if (!o.optimize && (o.bandLowMhz || o.boomLengthM || o.toleranceMm)) {
+    PrintErrorLine(std::string(o.bandLowMhz    ? "--band"
+                               : o.boomLengthM ? "--boom-length"
+                                               : "--tolerance") +
                    " gilt nur mit --optimize");
     return false;
   }

@@ -56,6 +56,10 @@ struct YagiOptions : SharedOptions {
   std::string bandText;
   std::optional<double> boomLengthM;
   std::string boomLengthText;
+  // The builder's tolerance on lengths (mm; twice that on places) the
+  // optimised antenna is built with in a Monte-Carlo: 1 mm unless given,
+  // none at 0; only with --optimize.
+  std::optional<double> toleranceMm;
   // The boom and how the elements sit on it; only with --tune or --optimize.
   std::optional<double> boomDiameterMm;
   std::string boomDiameterText;  // as typed
