@@ -11,13 +11,23 @@ namespace antcalc {
 
 namespace {
 
-// An error within ±`mostMm`, in cm. Uniform rather than normal: a builder
-// who cuts to ±1 mm keeps within it (a ruler read to the millimetre, a
-// mark sawn on either side of it), every error inside as likely as
-// another; a normal error would invent some beyond the tolerance and make
-// most of them small.
-double ErrorCm(SeededRandom& random, double mostMm) {
-  return (2 * NextUniform(random) - 1) * mostMm / 10;
+// The errors of one length or place over all `count` antennas, each
+// within ±`mostMm`, in cm. Uniform rather than normal: a builder who cuts
+// to ±1 mm keeps within it (a ruler read to the millimetre, a mark sawn on
+// either side of it), every error inside as likely as another; a normal
+// error would invent some beyond the tolerance and make most of them small.
+// Stratified (a Latin hypercube): one error in each count-th of the range,
+// in an order drawn anew for every length and place, so that thirty
+// antennas cover the range as evenly as many more drawn freely would.
+std::vector<double> ErrorsCm(SeededRandom& random, double mostMm, int count) {
+  std::vector<int> order(count);
+  for (int k = 0; k < count; ++k) order[k] = k;
+  for (int k = count - 1; k > 0; --k)
+    std::swap(order[k], order[NextBits(random) % static_cast<std::uint64_t>(k + 1)]);
+  std::vector<double> errors;
+  for (int k = 0; k < count; ++k)
+    errors.push_back((2 * (order[k] + NextUniform(random)) / count - 1) * mostMm / 10);
+  return errors;
 }
 
 double GainAt(const std::vector<NecPoint>& band, double frequencyMhz) {
@@ -49,19 +59,22 @@ std::vector<YagiData> BuiltAntennas(const YagiData& antenna, BuildTolerance tole
                                     std::uint64_t seed) {
   SeededRandom random = SeedRandom(seed);
   const int n = antenna.ElementCount;
+  // The lengths' errors first, then the places', in the elements' order.
+  std::vector<std::vector<double>> lengths, places;
+  for (int i = 0; i < n; ++i) lengths.push_back(ErrorsCm(random, tolerance.lengthMm, count));
+  for (int i = 1; i < n; ++i) places.push_back(ErrorsCm(random, tolerance.positionMm, count));
   std::vector<YagiData> built;
   for (int k = 0; k < count; ++k) {
     YagiData a = antenna;
-    // The lengths first, then the places, in the elements' order: each
-    // antenna draws 2 N - 1 numbers.
-    a.ReflectorLength += ErrorCm(random, tolerance.lengthMm);
-    a.RadiatorLength += ErrorCm(random, tolerance.lengthMm);
-    for (int i = 1; i <= n - 2; ++i) a.DirectorLength[i] += ErrorCm(random, tolerance.lengthMm);
+    a.ReflectorLength += lengths[0][k];
+    a.RadiatorLength += lengths[1][k];
+    for (int i = 1; i <= n - 2; ++i) a.DirectorLength[i] += lengths[1 + i][k];
     // Places from the reflector as drawn, the spacings between them.
     double place = 0, placed = 0;
+    int element = 0;
     const auto spacing = [&](double s) {
       place += s;
-      const double at = place + ErrorCm(random, tolerance.positionMm);
+      const double at = place + places[element++][k];
       const double result = at - placed;
       placed = at;
       return result;

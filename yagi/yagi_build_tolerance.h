@@ -37,7 +37,8 @@ struct BuildFigures {
   double leastGainDbi = 0, mostGainDbi = 0, gainSpreadDb = 0;  // at F
 };
 
-// `count` antennas as built from `antenna` (lengths and spacings in cm).
+// `count` antennas as built from `antenna` (lengths and spacings in cm),
+// their errors even within the tolerance and stratified over the antennas.
 std::vector<YagiData> BuiltAntennas(const YagiData& antenna, BuildTolerance tolerance, int count,
                                     std::uint64_t seed = kBuildToleranceSeed);
 
