@@ -113,6 +113,8 @@ std::string SubcommandHelpText(Subcommand subcommand) {
          "  --band VON-BIS         das Band in MHz (F ± 0.7 %), mit --optimize\n"
          "  --boom-length M        die Boomlänge vom Reflektor zum letzten Direktor\n"
          "                         (die der Regeln), mit --optimize\n"
+         "  --tolerance MM         mit --optimize: 30 Nachbauten, Längen auf ±MM,\n"
+         "                         Plätze auf ±2 MM (1 mm; 0: keine)\n"
          "  --boom-diameter MM     Metallboom: Boomkorrektur der Längen (mit --tune\n"
          "                         oder --optimize)\n"
          "  --boom-mount ART       through-bonded, through-insulated oder\n"
