@@ -45,17 +45,17 @@ std::string Row(const std::string& label, const std::string& design, const std::
          (unit.empty() ? "" : " " + unit) + "\n";
 }
 
-// The tolerance as a builder reads it: "±1 mm", "±0.5 mm".
+// The tolerance as a builder reads it, to a hundredth: "±1 mm", "±0.25 mm".
 std::string Within(double mm) {
-  return "±" + FormatShortest(mm) + " mm";
+  return "±" + FormatShortest(std::round(mm * 100) / 100) + " mm";
 }
 
 // The built antennas' figures and, in one line, whether the tolerance is
 // exact enough to keep the band's SWR.
 std::string ToleranceText(const BuildFigures& b) {
-  std::string text = "\nNachbau: " + std::to_string(b.antennas) + " Antennen, Längen " +
-                     Within(b.tolerance.lengthMm) + ", Positionen " +
-                     Within(b.tolerance.positionMm) + " (gleich verteilt)\n";
+  std::string text = "\nNachbau (" + std::to_string(b.antennas) + " Antennen): Längen " +
+                     Within(b.tolerance.lengthMm) + ", Plätze " + Within(b.tolerance.positionMm) +
+                     ", gleich verteilt\n";
   text += "  SWR im Band höchstens: Median " + FormatDecimals(b.worstSwrMedian, 2) +
           ", 9 von 10 bis " + FormatDecimals(b.worstSwrP90, 2) + "\n";
   text += "  Gewinn bei F " + FormatDecimals(b.leastGainDbi, 2) + " bis " +

@@ -9,6 +9,7 @@
 
 #include "cli/json_writer.h"
 #include "cli/yagi_optimizer_report.h"
+#include "text/transliteration.h"
 #include "unit/yagi/yagi_fixtures.h"
 #include "yagi/yagi_optimizer_targets.h"
 
@@ -42,8 +43,8 @@ OptimizerResult LongResult(OptimizerRequest& request) {
   r.targets = CheckTargets(r.result, r.boomWavelengths);
   r.limit = LimitingTarget(r.targets, r.boomWavelengths);
   r.evaluations = 11095;
-  // The widest tolerance, the longest lines.
-  r.tolerance = BuildFigures{{20, 40}, 30, 1.456, 2.345, 15.01, 16.98, 1.97};
+  // A tolerance with the most digits shown, the longest lines.
+  r.tolerance = BuildFigures{{12.374, 24.748}, 30, 1.456, 2.345, 15.01, 16.98, 1.97};
   return r;
 }
 
@@ -52,7 +53,8 @@ TEST(YagiOptimizerReport, LinesFitEightyColumnsAndNameEachTarget) {
   OptimizerRequest request;
   const OptimizerResult r = LongResult(request);
   const std::string text = OptimizerText(request, r);
-  std::istringstream lines(text);
+  // As a locale without UTF-8 prints it too: ± as +/-, umlauts spelt out.
+  std::istringstream lines(text + TransliterateToAscii(text));
   for (std::string line; std::getline(lines, line);) {
     const auto columns =
         std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
@@ -64,7 +66,7 @@ TEST(YagiOptimizerReport, LinesFitEightyColumnsAndNameEachTarget) {
         "  F/R bei F mindestens 20 dB                   19.4 dB  verfehlt um 0.6 dB\n",
         "Begrenzt durch: Gewinn bei F ab DL6WU-Kurve 16.97 dBi\n",
         "Abhilfe: mehr Elemente auf diesem Boom\n", "11095 Rechnungen mit nec2c\n",
-        "\nNachbau: 30 Antennen, Längen ±20 mm, Positionen ±40 mm (gleich verteilt)\n"
+        "\nNachbau (30 Antennen): Längen ±12.37 mm, Plätze ±24.75 mm, gleich verteilt\n"
         "  SWR im Band höchstens: Median 1.46, 9 von 10 bis 2.35\n"
         "  Gewinn bei F 15.01 bis 16.98 dBi (Spanne 1.97 dB)\n",
         "G/T: Himmel und Erde nach VE7BQH nur für 50-54, 144-148 und 420-450 MHz\n"})
@@ -89,7 +91,7 @@ TEST(YagiOptimizerReport, JsonHoldsTheTargetsAsNumbers) {
         "\"feed\": {\"kind\": \"direct\", "
         "\"ohms\": 50}",
         "\"nec_runs\": 11095",
-        "\"tolerance\": {\"length_mm\": 20, \"position_mm\": 40, \"errors\": \"uniform\", "
+        "\"tolerance\": {\"length_mm\": 12.374, \"position_mm\": 24.748, \"errors\": \"uniform\", "
         "\"antennas\": 30, \"worst_swr_median\": 1.456, \"worst_swr_p90\": 2.345, "
         "\"least_gain_dbi\": 15.01, \"most_gain_dbi\": 16.98, \"gain_spread_db\": 1.97}",
         "\"g_over_t_db_k\": null", "\"g_over_t_temperatures\": null"})
