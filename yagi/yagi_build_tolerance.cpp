@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "yagi/seeded_random.h"
 #include "yagi/yagi_nec.h"
@@ -18,7 +19,8 @@ namespace {
 // error would invent some beyond the tolerance and make most of them small.
 // Stratified (a Latin hypercube): one error in each count-th of the range,
 // in an order drawn anew for every length and place, so that thirty
-// antennas cover the range as evenly as many more drawn freely would.
+// antennas cover each error's range evenly, without the clusters and gaps
+// of free draws that move a percentile of thirty by a fair share.
 std::vector<double> ErrorsCm(SeededRandom& random, double mostMm, int count) {
   std::vector<int> order(count);
   for (int k = 0; k < count; ++k) order[k] = k;
