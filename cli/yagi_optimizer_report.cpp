@@ -63,9 +63,11 @@ std::string ToleranceText(const BuildFigures& b) {
           " dB)\n";
   const std::string swr = FormatDecimals(kMostBandSwr, 2);
   const std::string cut = Within(b.tolerance.lengthMm);
-  if (b.worstSwrP90 <= kMostBandSwr)
+  // Kept as printed, as the targets are: 1.204 shows as 1.20 and keeps 1.20.
+  const auto keeps = [](double worst) { return std::round(worst * 100) <= kMostBandSwr * 100; };
+  if (keeps(b.worstSwrP90))
     text += "So genau schneiden (" + cut + ") genügt: 9 von 10 halten SWR " + swr + " im Band.\n";
-  else if (b.worstSwrMedian <= kMostBandSwr)
+  else if (keeps(b.worstSwrMedian))
     text += "Genauer als " + cut + " schneiden: mehr als jeder zehnte verfehlt SWR " + swr + ".\n";
   else
     text += "Viel genauer als " + cut + " schneiden: die Hälfte verfehlt SWR " + swr + ".\n";
