@@ -98,7 +98,8 @@ TEST(YagiOptimizerReport, JsonHoldsTheTargetsAsNumbers) {
     EXPECT_NE(json.text.find(member), std::string::npos) << member << "\n" << json.text;
 }
 
-// The advice follows the built antennas' worst SWR: 9 in 10 within 1.2,
+// The advice follows the built antennas' worst SWR as printed: 9 in 10
+// within 1.2 (1.2049 shows as 1.20),
 // half of them, fewer.
 TEST(YagiOptimizerReport, SaysHowExactlyToCut) {
   std::setlocale(LC_ALL, "C");
@@ -107,7 +108,7 @@ TEST(YagiOptimizerReport, SaysHowExactlyToCut) {
     const char* advice;
   };
   for (const Case& c : {
-           Case{1.12, 1.20,
+           Case{1.12, 1.2049,
                 "So genau schneiden (±1 mm) genügt: 9 von 10 halten SWR 1.20 im Band.\n"},
            Case{1.15, 1.21,
                 "Genauer als ±1 mm schneiden: mehr als jeder zehnte verfehlt SWR 1.20.\n"},
