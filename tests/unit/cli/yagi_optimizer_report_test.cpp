@@ -99,8 +99,7 @@ TEST(YagiOptimizerReport, JsonHoldsTheTargetsAsNumbers) {
 }
 
 // The advice follows the built antennas' worst SWR as printed: 9 in 10
-// within 1.2 (1.2049 shows as 1.20),
-// half of them, fewer.
+// within 1.2 (1.2049 shows as 1.20), half of them, fewer.
 TEST(YagiOptimizerReport, SaysHowExactlyToCut) {
   std::setlocale(LC_ALL, "C");
   struct Case {
