@@ -188,8 +188,10 @@ bool CheckTogether(const YagiOptions& o) {
     PrintErrorLine("--optimize mit --csv braucht --cut-list: CSV hält die Zuschnittliste");
     return false;
   }
-  if (!o.optimize && (o.bandLowMhz || o.boomLengthM)) {
-    PrintErrorLine(std::string(o.bandLowMhz ? "--band" : "--boom-length") +
+  if (!o.optimize && (o.bandLowMhz || o.boomLengthM || o.toleranceMm)) {
+    PrintErrorLine(std::string(o.bandLowMhz    ? "--band"
+                               : o.boomLengthM ? "--boom-length"
+                                               : "--tolerance") +
                    " gilt nur mit --optimize");
     return false;
   }

@@ -21,6 +21,8 @@ constexpr double kMostNecSeconds = 86400;
 constexpr double kLeastVelocityFactor = 0.5;
 // Up to 10 m: more is no boom's end but a typing error.
 constexpr double kMostBoomOverhangMm = 10000;
+// A builder's tolerance of 2 cm at most: more is no antenna built to a plan.
+constexpr double kMostToleranceMm = 20;
 
 // Every option of both subcommands, so that one of the other subcommand is
 // named as such rather than as unknown. The order is that of the names in
@@ -127,6 +129,11 @@ constexpr OptionRow kOptionRows[] = {
            o.boomLengthM = v.number;
            o.boomLengthText = v.text;
          }},
+    {.name = "tolerance",
+     .kind = ValueKind::Real,
+     .range = {0, true, kMostToleranceMm},
+     .refusal = {"--tolerance braucht Millimeter von 0 bis 20, nicht „"},
+     .intoYagi = [](YagiOptions& o, const Given& v) { o.toleranceMm = v.number; }},
     {.name = "boom-diameter",
      .kind = ValueKind::Real,
      .range = {0, false},

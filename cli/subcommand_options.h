@@ -51,6 +51,10 @@ struct YagiOptions : SharedOptions {
   std::string bandText;
   std::optional<double> boomLengthM;
   std::string boomLengthText;
+  // The builder's tolerance on lengths (mm; twice that on places) the
+  // optimised antenna is built with in a Monte-Carlo: 1 mm unless given,
+  // none at 0; only with --optimize.
+  std::optional<double> toleranceMm;
   // The feed of --optimize: 50 ohms at the radiator unless --feed dk7zb,
   // whose coax has the velocity factor given (solid PE without it).
   OptimizerFeed feed = OptimizerFeed::Direct;

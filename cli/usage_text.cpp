@@ -116,6 +116,8 @@ std::string SubcommandHelpText(Subcommand subcommand) {
          "  --feed direct|dk7zb    mit --optimize: direkt 50 Ohm (Vorgabe) oder nach\n"
          "                         DK7ZB: 28-Ohm-Strahler, λ/4-Trafo aus 2 × 75 Ohm\n"
          "  --velocity-factor VF   der Verkürzungsfaktor des Koax für dk7zb (0.66)\n"
+         "  --tolerance MM         mit --optimize: 30 Nachbauten, Längen auf ±MM,\n"
+         "                         Plätze auf ±2 MM (1 mm; 0: keine)\n"
          "  --boom-diameter MM     Metallboom: Boomkorrektur der Längen (mit --tune\n"
          "                         oder --optimize)\n"
          "  --boom-mount ART       through-bonded, through-insulated oder\n"

@@ -18,6 +18,7 @@
 #include "cli/plot_on_terminal.h"
 #include "cli/preflight_checks.h"
 #include "cli/value_arguments.h"
+#include "cli/yagi_optimized_as_built.h"
 #include "cli/yagi_optimizer_report.h"
 #include "cli/yagi_plot.h"
 #include "cli/yagi_ranges.h"
@@ -329,6 +330,9 @@ std::optional<OptimizerResult> Optimize(const YagiPlan& plan) {
     PrintNecFailure(outcome.failure);
     return std::nullopt;
   }
+  if (!AddAsBuiltFigures(plan.optimizing, plan.options.toleranceMm.value_or(kDefaultToleranceMm),
+                         plan.options.necTimeoutSeconds, outcome.result))
+    return std::nullopt;
   return std::move(outcome.result);
 }
 

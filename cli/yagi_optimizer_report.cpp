@@ -6,6 +6,7 @@
 #include "cli/message_text.h"
 #include "text/number_text.h"
 #include "yagi/yagi_dk7zb_feed.h"
+#include "yagi/yagi_optimizer_targets.h"
 
 namespace antcalc {
 
@@ -68,6 +69,47 @@ std::string Dk7zbText(const OptimizerRequest& request, const OptimizerResult& r)
          " Ohm; R, X und SWR unten am 50-Ohm-Kabel hinter dem Trafo.\n";
 }
 
+// The tolerance as a builder reads it, to a hundredth: "±1 mm", "±0.25 mm".
+std::string Within(double mm) {
+  return "±" + FormatShortest(std::round(mm * 100) / 100) + " mm";
+}
+
+// The built antennas' figures and, in one line, whether the tolerance is
+// exact enough to keep the band's SWR.
+std::string ToleranceText(const BuildFigures& b) {
+  std::string text = "\nNachbau (" + std::to_string(b.antennas) + " Antennen): Längen " +
+                     Within(b.tolerance.lengthMm) + ", Plätze " + Within(b.tolerance.positionMm) +
+                     ", gleich verteilt\n";
+  text += "  SWR im Band höchstens: Median " + FormatDecimals(b.worstSwrMedian, 2) +
+          ", 9 von 10 bis " + FormatDecimals(b.worstSwrP90, 2) + "\n";
+  text += "  Gewinn bei F " + FormatDecimals(b.leastGainDbi, 2) + " bis " +
+          FormatDecimals(b.mostGainDbi, 2) + " dBi (Spanne " + FormatDecimals(b.gainSpreadDb, 2) +
+          " dB)\n";
+  const std::string swr = FormatDecimals(kMostBandSwr, 2);
+  const std::string cut = Within(b.tolerance.lengthMm);
+  // Kept as printed, as the targets are: 1.204 shows as 1.20 and keeps 1.20.
+  const auto keeps = [](double worst) { return std::round(worst * 100) <= kMostBandSwr * 100; };
+  if (keeps(b.worstSwrP90))
+    text += "So genau schneiden (" + cut + ") genügt: 9 von 10 halten SWR " + swr + " im Band.\n";
+  else if (keeps(b.worstSwrMedian))
+    text += "Genauer als " + cut + " schneiden: mehr als jeder zehnte verfehlt SWR " + swr + ".\n";
+  else
+    text += "Viel genauer als " + cut + " schneiden: die Hälfte verfehlt SWR " + swr + ".\n";
+  return text;
+}
+
+// G/T at F, or the word why it is left out.
+std::string GOverTText(const OptimizerResult& r) {
+  if (!r.temperatures)
+    return "G/T: Himmel und Erde nach VE7BQH nur für 50-54, 144-148 und 420-450 MHz\n";
+  if (!r.gOverT) return "";
+  return "G/T " + FormatDecimals(r.gOverT->dbPerK, 2) + " dB/K bei " +
+         FormatDecimals(kVe7bqhElevationDeg, 0) + "° Elevation (T " +
+         FormatDecimals(r.gOverT->temperatureK, 0) + " K, Himmel " +
+         FormatDecimals(r.temperatures->skyK, 0) + " K, Erde " +
+         FormatDecimals(r.temperatures->groundK, 0) + " K)\n";
+}
+
 }  // namespace
 
 std::string OptimizerText(const OptimizerRequest& request, const OptimizerResult& r) {
@@ -115,6 +157,8 @@ std::string OptimizerText(const OptimizerRequest& request, const OptimizerResult
     text += "Begrenzt durch: " + r.limit.target + "\nAbhilfe: " + r.limit.remedy + "\n";
   else
     text += "Alle Ziele erfüllt.\n";
+  if (r.tolerance) text += ToleranceText(*r.tolerance);
+  text += "\n" + GOverTText(r);
   text += std::to_string(r.evaluations) + " Rechnungen mit nec2c\n";
   return text;
 }
@@ -150,6 +194,41 @@ const char* MountJson(BoomMount mount) {
       break;
   }
   return "insulated-above";
+}
+
+// null where no tolerance was asked for.
+void WriteToleranceJson(JsonWriter& json, const std::optional<BuildFigures>& b) {
+  if (!b) {
+    JsonNull(json, "tolerance");
+    return;
+  }
+  JsonBeginObject(json, "tolerance", JsonLayout::OneLine);
+  JsonShortest(json, "length_mm", b->tolerance.lengthMm);
+  JsonShortest(json, "position_mm", b->tolerance.positionMm);
+  JsonString(json, "errors", "uniform");
+  JsonInteger(json, "antennas", b->antennas);
+  JsonFixed(json, "worst_swr_median", b->worstSwrMedian, 3);
+  JsonFixed(json, "worst_swr_p90", b->worstSwrP90, 3);
+  JsonFixed(json, "least_gain_dbi", b->leastGainDbi, 2);
+  JsonFixed(json, "most_gain_dbi", b->mostGainDbi, 2);
+  JsonFixed(json, "gain_spread_db", b->gainSpreadDb, 2);
+  JsonEndObject(json);
+}
+
+// G/T and what it stands on; null where the band has no temperatures.
+void WriteGOverTJson(JsonWriter& json, const OptimizerResult& r) {
+  const std::optional<GOverT>& g = r.gOverT;
+  JsonFixed(json, "g_over_t_db_k", g ? std::optional(g->dbPerK) : std::nullopt, 2);
+  JsonFixed(json, "antenna_temperature_k", g ? std::optional(g->temperatureK) : std::nullopt, 1);
+  if (!r.temperatures) {
+    JsonNull(json, "g_over_t_temperatures");
+    return;
+  }
+  JsonBeginObject(json, "g_over_t_temperatures", JsonLayout::OneLine);
+  JsonShortest(json, "sky_k", r.temperatures->skyK);
+  JsonShortest(json, "ground_k", r.temperatures->groundK);
+  JsonShortest(json, "elevation_deg", kVe7bqhElevationDeg);
+  JsonEndObject(json);
 }
 
 }  // namespace
@@ -223,6 +302,8 @@ void WriteOptimizerJson(JsonWriter& json, const OptimizerRequest& request,
     JsonString(json, "limited_by", r.limit.target);
     JsonString(json, "remedy", r.limit.remedy);
   }
+  WriteToleranceJson(json, r.tolerance);
+  WriteGOverTJson(json, r);
   JsonInteger(json, "nec_runs", r.evaluations);
   JsonEndObject(json);
 }

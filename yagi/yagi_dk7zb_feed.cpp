@@ -32,6 +32,15 @@ std::complex<double> Dk7zbInputImpedance(const Dk7zbFeed& feed, std::complex<dou
   return LineInputImpedance(radiator, feed.lineOhms, feed.electricalLengthMm, frequencyMhz);
 }
 
+void CarryThroughDk7zb(const Dk7zbFeed& feed, std::vector<NecPoint>& points) {
+  for (NecPoint& p : points) {
+    const std::complex<double> z =
+        Dk7zbInputImpedance(feed, {p.resistance, p.reactance}, p.frequencyMhz);
+    p.resistance = z.real();
+    p.reactance = z.imag();
+  }
+}
+
 std::string Dk7zbNecDeck(const YagiData& data, double diameterMm, const Dk7zbFeed& feed,
                          double lowMhz, double stepMhz, int steps, int mostSegments) {
   const std::string tuned =

@@ -8,7 +8,9 @@
 
 #include <complex>
 #include <string>
+#include <vector>
 
+#include "nec/nec_output.h"
 #include "yagi/yagi_data.h"
 #include "yagi/yagi_nec.h"
 
@@ -41,6 +43,11 @@ std::complex<double> LineInputImpedance(std::complex<double> load, double lineOh
 // radiator of impedance `radiator`.
 std::complex<double> Dk7zbInputImpedance(const Dk7zbFeed& feed, std::complex<double> radiator,
                                          double frequencyMhz);
+
+// Points of a run whose radiator is fed directly, as the 50-ohm cable sees
+// them through `feed`: the line is lossless, so gains and pattern stay the
+// radiator's and only the impedance changes.
+void CarryThroughDk7zb(const Dk7zbFeed& feed, std::vector<NecPoint>& points);
 
 // The tuned deck of `data` (TunedNecDeck without a match, elements of
 // `diameterMm`, `steps` frequencies from `lowMhz` in steps of `stepMhz`,

@@ -216,13 +216,7 @@ std::vector<std::vector<NecPoint>> PointsOf(Evaluator& nec, const OptimizerReque
   std::vector<std::vector<NecPoint>> points = nec.Batch(decks);
   if (request.feed == OptimizerFeed::Dk7zb) {
     const Dk7zbFeed feed = Dk7zbFeedFor(request.design.Frequency, request.velocityFactor);
-    for (std::vector<NecPoint>& candidate : points)
-      for (NecPoint& p : candidate) {
-        const std::complex<double> z =
-            Dk7zbInputImpedance(feed, {p.resistance, p.reactance}, p.frequencyMhz);
-        p.resistance = z.real();
-        p.reactance = z.imag();
-      }
+    for (std::vector<NecPoint>& candidate : points) CarryThroughDk7zb(feed, candidate);
   }
   return points;
 }

@@ -4,10 +4,13 @@
 // missed).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "nec/antenna_temperature.h"
 #include "nec/nec_output.h"
+#include "yagi/yagi_build_tolerance.h"
 #include "yagi/yagi_cut_list.h"
 #include "yagi/yagi_data.h"
 #include "yagi/yagi_dk7zb_feed.h"
@@ -76,6 +79,12 @@ struct OptimizerResult {
   std::string deck;            // the optimised antenna over the band, 41 points
   std::vector<NecPoint> band;  // its points
   int evaluations = 0;
+  // The optimised antenna as built (none where no tolerance is asked for),
+  // and its G/T at F over the band's sky and ground (none where they are
+  // not known for the band).
+  std::optional<BuildFigures> tolerance;
+  std::optional<SkyAndGround> temperatures;
+  std::optional<GOverT> gOverT;
 };
 
 // What the search has reached, after each batch.

@@ -20,6 +20,9 @@ refused "--boom-length braucht Meter wie 2.5, nicht „0“" 145 10 --optimize -
 refused "--boom-length 0.5 m: zu kurz für 10 Elemente (ab 1.49 m)" 145 10 --optimize --boom-length 0.5
 refused "--band gilt nur mit --optimize" 145 10 --band 144-146
 refused "--boom-length gilt nur mit --optimize" 145 10 --boom-length 3
+refused "--tolerance gilt nur mit --optimize" 145 10 --tolerance 0.5
+refused "--tolerance braucht Millimeter von 0 bis 20, nicht „21“" 145 10 --optimize --tolerance 21
+refused "--tolerance braucht Millimeter von 0 bis 20, nicht „-1“" 145 10 --optimize --tolerance -1
 refused "--tune und --optimize schließen einander aus" 145 10 --tune --optimise
 refused "--optimize mit --csv braucht --cut-list: CSV hält die Zuschnittliste" 145 10 --optimize --csv
 refused "--boom-diameter gilt nur mit --tune oder --optimize" 145 10 --boom-diameter 20

@@ -10,6 +10,7 @@
 #include "cli/json_writer.h"
 #include "cli/message_text.h"
 #include "cli/yagi_optimizer_report.h"
+#include "text/transliteration.h"
 #include "unit/yagi/yagi_fixtures.h"
 #include "yagi/yagi_dk7zb_feed.h"
 #include "yagi/yagi_optimizer_targets.h"
@@ -44,6 +45,8 @@ OptimizerResult LongResult(OptimizerRequest& request) {
   r.targets = CheckTargets(r.result, r.boomWavelengths);
   r.limit = LimitingTarget(r.targets, r.boomWavelengths);
   r.evaluations = 11095;
+  // A tolerance with the most digits shown, the longest lines.
+  r.tolerance = BuildFigures{{12.374, 24.748}, 30, 1.456, 2.345, 15.01, 16.98, 1.97};
   return r;
 }
 
@@ -52,7 +55,8 @@ TEST(YagiOptimizerReport, LinesFitEightyColumnsAndNameEachTarget) {
   OptimizerRequest request;
   const OptimizerResult r = LongResult(request);
   const std::string text = OptimizerText(request, r);
-  std::istringstream lines(text);
+  // As a locale without UTF-8 prints it too: ± as +/-, umlauts spelt out.
+  std::istringstream lines(text + TransliterateToAscii(text));
   for (std::string line; std::getline(lines, line);) {
     const auto columns =
         std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
@@ -63,7 +67,11 @@ TEST(YagiOptimizerReport, LinesFitEightyColumnsAndNameEachTarget) {
         "  V/R bei F mindestens 22 dB                   23.1 dB  erfüllt\n",
         "  F/R bei F mindestens 20 dB                   19.4 dB  verfehlt um 0.6 dB\n",
         "Begrenzt durch: Gewinn bei F ab DL6WU-Kurve 16.97 dBi\n",
-        "Abhilfe: mehr Elemente auf diesem Boom\n", "11095 Rechnungen mit nec2c\n"})
+        "Abhilfe: mehr Elemente auf diesem Boom\n", "11095 Rechnungen mit nec2c\n",
+        "\nNachbau (30 Antennen): Längen ±12.37 mm, Plätze ±24.75 mm, gleich verteilt\n"
+        "  SWR im Band höchstens: Median 1.46, 9 von 10 bis 2.35\n"
+        "  Gewinn bei F 15.01 bis 16.98 dBi (Spanne 1.97 dB)\n",
+        "G/T: Himmel und Erde nach VE7BQH nur für 50-54, 144-148 und 420-450 MHz\n"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << text;
 }
 
@@ -84,7 +92,58 @@ TEST(YagiOptimizerReport, JsonHoldsTheTargetsAsNumbers) {
         "\"limited_by\": \"Gewinn bei F ab DL6WU-Kurve 16.97 dBi\"",
         "\"feed\": {\"kind\": \"direct\", "
         "\"ohms\": 50}",
-        "\"nec_runs\": 11095"})
+        "\"nec_runs\": 11095",
+        "\"tolerance\": {\"length_mm\": 12.374, \"position_mm\": 24.748, \"errors\": \"uniform\", "
+        "\"antennas\": 30, \"worst_swr_median\": 1.456, \"worst_swr_p90\": 2.345, "
+        "\"least_gain_dbi\": 15.01, \"most_gain_dbi\": 16.98, \"gain_spread_db\": 1.97}",
+        "\"g_over_t_db_k\": null", "\"g_over_t_temperatures\": null"})
+    EXPECT_NE(json.text.find(member), std::string::npos) << member << "\n" << json.text;
+}
+
+// The advice follows the built antennas' worst SWR as printed: 9 in 10
+// within 1.2 (1.2049 shows as 1.20), half of them, fewer.
+TEST(YagiOptimizerReport, SaysHowExactlyToCut) {
+  std::setlocale(LC_ALL, "C");
+  struct Case {
+    double median, p90;
+    const char* advice;
+  };
+  for (const Case& c : {
+           Case{1.12, 1.2049,
+                "So genau schneiden (±1 mm) genügt: 9 von 10 halten SWR 1.20 im Band.\n"},
+           Case{1.15, 1.21,
+                "Genauer als ±1 mm schneiden: mehr als jeder zehnte verfehlt SWR 1.20.\n"},
+           Case{1.21, 1.40, "Viel genauer als ±1 mm schneiden: die Hälfte verfehlt SWR 1.20.\n"},
+       }) {
+    OptimizerRequest request;
+    OptimizerResult r = LongResult(request);
+    r.tolerance = BuildFigures{{1, 2}, 30, c.median, c.p90, 14, 14.1, 0.1};
+    const std::string text = OptimizerText(request, r);
+    EXPECT_NE(text.find(c.advice), std::string::npos) << text;
+  }
+}
+
+// Where the band has VE7BQH's temperatures: G/T and what it stands on, in
+// the text and the JSON; no tolerance asked for, none in either.
+TEST(YagiOptimizerReport, GivesGOverTAtTheBandsTemperatures) {
+  std::setlocale(LC_ALL, "C");
+  OptimizerRequest request;
+  OptimizerResult r = LongResult(request);
+  r.tolerance.reset();
+  r.temperatures = SkyAndGround{200, 1000};
+  r.gOverT = GOverT{14.1, 321.4, -11.0716};
+  const std::string text = OptimizerText(request, r);
+  EXPECT_NE(text.find("G/T -11.07 dB/K bei 30° Elevation (T 321 K, Himmel 200 K, Erde 1000 K)\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("Nachbau"), std::string::npos) << text;
+  JsonWriter json;
+  JsonBeginObject(json, JsonLayout::Lines);
+  WriteOptimizerJson(json, request, r);
+  JsonEndObject(json);
+  for (const char* member :
+       {"\"tolerance\": null", "\"g_over_t_db_k\": -11.07", "\"antenna_temperature_k\": 321.4",
+        "\"g_over_t_temperatures\": {\"sky_k\": 200, \"ground_k\": 1000, \"elevation_deg\": 30}"})
     EXPECT_NE(json.text.find(member), std::string::npos) << member << "\n" << json.text;
 }
 
