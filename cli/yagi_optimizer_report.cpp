@@ -4,6 +4,7 @@
 #include <complex>
 
 #include "cli/message_text.h"
+#include "cli/tuned_elements_json.h"
 #include "text/number_text.h"
 #include "yagi/yagi_dk7zb_feed.h"
 #include "yagi/yagi_optimizer_targets.h"
@@ -250,19 +251,7 @@ void WriteOptimizerJson(JsonWriter& json, const OptimizerRequest& request,
   JsonFixed(json, "boom_length_mm", r.optimized.BoomLength * 10, 1);
   JsonFixed(json, "boom_wavelengths", r.boomWavelengths, 3);
   JsonFixed(json, "dl6wu_gain_dbi", r.curveGainDbi, 2);
-  JsonBeginArray(json, "elements", JsonLayout::Lines);
-  for (const TunedElement& e : r.elements) {
-    JsonBeginObject(json, JsonLayout::OneLine);
-    JsonString(json, "name", e.name);
-    JsonFixed(json, "design_length_mm", e.designMm, 1);
-    JsonFixed(json, "length_mm", e.tunedMm, 1);
-    JsonFixed(json, "boom_correction_mm", e.boomCorrectionMm, 1);
-    JsonFixed(json, "cut_length_mm", e.cutMm, 1);
-    JsonFixed(json, "position_mm", e.positionMm, 1);
-    JsonFixed(json, "hole_diameter_mm", e.holeMm > 0 ? std::optional(e.holeMm) : std::nullopt, 1);
-    JsonEndObject(json);
-  }
-  JsonEndArray(json);
+  WriteTunedElementsJson(json, r.elements, "length_mm");
   JsonBeginObject(json, "feed", JsonLayout::OneLine);
   if (request.feed == OptimizerFeed::Dk7zb) {
     const Dk7zbFeed& f = r.dk7zb;

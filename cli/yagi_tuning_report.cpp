@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/front_to_rear_line.h"
+#include "cli/tuned_elements_json.h"
 #include "text/number_text.h"
 
 namespace antcalc {
@@ -173,19 +174,7 @@ void WriteTuningJson(JsonWriter& json, const TuningRequest& request, const Tunin
   JsonShortest(json, "radiator_sleeve_wall_mm",
                RadiatorSleeved(request, r) ? std::optional(kSleeveWallMm) : std::nullopt);
   JsonShortest(json, "overhang_mm", request.overhangMm);
-  JsonBeginArray(json, "elements", JsonLayout::Lines);
-  for (const TunedElement& e : r.elements) {
-    JsonBeginObject(json, JsonLayout::OneLine);
-    JsonString(json, "name", e.name);
-    JsonFixed(json, "design_length_mm", e.designMm, 1);
-    JsonFixed(json, "tuned_length_mm", e.tunedMm, 1);
-    JsonFixed(json, "boom_correction_mm", e.boomCorrectionMm, 1);
-    JsonFixed(json, "cut_length_mm", e.cutMm, 1);
-    JsonFixed(json, "position_mm", e.positionMm, 1);
-    JsonFixed(json, "hole_diameter_mm", e.holeMm > 0 ? std::optional(e.holeMm) : std::nullopt, 1);
-    JsonEndObject(json);
-  }
-  JsonEndArray(json);
+  WriteTunedElementsJson(json, r.elements, "tuned_length_mm");
   WriteMatchJson(json, r);
   JsonBeginObject(json, "nec", JsonLayout::OneLine);
   JsonShortest(json, "frequency_mhz", r.centre.frequencyMhz);
