@@ -189,16 +189,6 @@ struct Evaluator {
   }
 };
 
-struct Band {
-  double lowMhz = 0, highMhz = 0;
-};
-
-std::string SearchDeck(const YagiData& antenna, double diameterMm, int segments, const Band& band) {
-  return OptimizerNecDeck(antenna, diameterMm, segments, band.lowMhz,
-                          (band.highMhz - band.lowMhz) / (kSearchFrequencies - 1),
-                          kSearchFrequencies, DeckDirections::RearGrid);
-}
-
 // The points of each candidate at `segments`.
 std::vector<std::vector<NecPoint>> PointsOf(Evaluator& nec, const OptimizerRequest& request,
                                             const Shape& shape,
@@ -206,8 +196,8 @@ std::vector<std::vector<NecPoint>> PointsOf(Evaluator& nec, const OptimizerReque
                                             int segments) {
   std::vector<std::string> decks;
   for (const std::vector<double>& x : candidates)
-    decks.push_back(SearchDeck(AntennaOf(shape, x), request.elementDiameterMm, segments,
-                               {request.bandLowMhz, request.bandHighMhz}));
+    decks.push_back(OptimizerSearchDeck(AntennaOf(shape, x), request.elementDiameterMm, segments,
+                                        request.bandLowMhz, request.bandHighMhz));
   return nec.Batch(decks);
 }
 
@@ -362,6 +352,29 @@ OptimizationOutcome Failed(const Evaluator& nec) {
 }
 
 }  // namespace
+
+// The search's deck: the five frequencies in three sweeps, so that only the
+// middle one, the only one whose rear lobe the merit takes, carries the
+// grid over the rear; the others ask for the two directions along the boom.
+// The grid covers theta 0-90 degrees only: the Yagi in free space is
+// symmetric across its elements' plane. Each direction of the grid costs
+// nec2c as much at every frequency as the solve takes for a few segments;
+// this way a search solve takes a quarter less time at 11 segments and a
+// seventh less at 21, for the same figures.
+std::string OptimizerSearchDeck(const YagiData& antenna, double diameterMm, int segments,
+                                double lowMhz, double highMhz) {
+  static_assert(kSearchFrequencies == 5 && kSearchCentre == 2);
+  const double step = (highMhz - lowMhz) / (kSearchFrequencies - 1);
+  std::string deck = OptimizerNecDeck(antenna, diameterMm, segments, lowMhz, step,
+                                      kSearchFrequencies, DeckDirections::AlongBoom);
+  deck.erase(deck.rfind("FR "));
+  const std::string alongBoom = "RP 0 1 2 1000 90 0 0 180\n";
+  deck += "FR 0 2 0 0 " + CardNumber(lowMhz, 9) + " " + CardNumber(step, 9) + "\n" + alongBoom;
+  deck += "FR 0 1 0 0 " + CardNumber(lowMhz + 2 * step, 9) + " 0\nRP 0 7 13 1000 0 0 15 15\n";
+  deck += "FR 0 2 0 0 " + CardNumber(lowMhz + 3 * step, 9) + " " + CardNumber(step, 9) + "\n" +
+          alongBoom + "EN\n";
+  return deck;
+}
 
 // The prescale, the searches at reduced segmentation, the polish at full
 // segmentation, then the rounded result and the design checked over the

@@ -59,16 +59,19 @@ NecEvaluation Model(const std::string& deck) {
     gain -= 20 * off * off;
   }
   const double radiator = wires[1].length / lambda - kBest[1];
-  int steps = 0;
-  double low = 0, step = 0;
-  std::sscanf(deck.c_str() + deck.find("FR "), "FR 0 %d 0 0 %lf %lf", &steps, &low, &step);
-  const bool rear = deck.find("RP 0 1 2 ") == std::string::npos;
   NecEvaluation evaluation;
   evaluation.ok = true;
-  for (int i = 0; i < steps; ++i) {
-    const double f = low + i * step;
-    const double x = 600 * radiator + 800 * (f / kFrequency - 1);
-    evaluation.points.push_back({f, 50, x, gain, gain - 30, rear ? gain - 25 : gain - 30});
+  // Each FR card's frequencies, with the directions of the RP card after it.
+  for (std::size_t at = deck.find("FR "); at != std::string::npos; at = deck.find("FR ", at + 1)) {
+    int steps = 0;
+    double low = 0, step = 0;
+    std::sscanf(deck.c_str() + at, "FR 0 %d 0 0 %lf %lf", &steps, &low, &step);
+    const bool rear = deck.compare(deck.find("RP ", at), 9, "RP 0 1 2 ") != 0;
+    for (int i = 0; i < steps; ++i) {
+      const double f = low + i * step;
+      const double x = 600 * radiator + 800 * (f / kFrequency - 1);
+      evaluation.points.push_back({f, 50, x, gain, gain - 30, rear ? gain - 25 : gain - 30});
+    }
   }
   return evaluation;
 }
@@ -161,7 +164,7 @@ TEST(YagiOptimizer, GoesOnPastABrokenSolution) {
     for (const std::string& deck : decks) {
       NecEvaluation e = Model(deck);
       // Every seventh of the search's decks (those with the rear grid).
-      if (deck.find("RP 0 13 13 ") != std::string::npos && ++runs % 7 == 0)
+      if (deck.find("RP 0 7 13 ") != std::string::npos && ++runs % 7 == 0)
         e = {false, {}, NecOutputFailure(NecOutputFault::NotFinite)};
       evaluations.push_back(e);
     }
