@@ -339,10 +339,13 @@ int PolishBudget(const OptimizerRequest& r, int n) {
   return r.polishEvaluations > 0 ? r.polishEvaluations : 80 * n;
 }
 
-// From twelve elements on the search has more than one good valley:
-// three runs from the same start with other seeds, the best kept.
+// From twelve elements on the search has more than one good valley: two
+// runs from the same start with other seeds, the best kept. Three runs of
+// a third of the budget each ended short of their valleys (still gaining
+// at their ends): on 432 MHz x 15 the best of three reached 16.82 dBi,
+// the better of two halves 17.09.
 int RestartsFor(int elements) {
-  return elements >= 12 ? 3 : 1;
+  return elements >= 12 ? 2 : 1;
 }
 
 OptimizationOutcome Failed(const Evaluator& nec) {
