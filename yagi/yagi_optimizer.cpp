@@ -330,13 +330,19 @@ std::vector<std::string> CheckDecks(const YagiData& a, const OptimizerRequest& r
       YagiCutsDeck(OptimizerNecDeck(a, d, kFullSegments, f, 0, 1, DeckDirections::AlongBoom), f)};
 }
 
-// The budgets by the search's dimension n: 300 n evaluations for the
-// search, 80 n for the polish.
-int SearchBudget(const OptimizerRequest& r, int n) {
-  return r.searchEvaluations > 0 ? r.searchEvaluations : 300 * n;
+// The budgets by the search's dimension n. A single search (up to eleven
+// elements) 240 n evaluations: on 145 MHz x 10 one of 300 n gained nothing
+// after 83 % of its budget; 240 n and 64 n of polish reached 14.78 dBi
+// where 300 n and 80 n reached 14.76. Two restarts 135 n each: on 432 MHz
+// x 15 they still gained at their ends, yet 270 n in all and 64 n of
+// polish reached 17.13 dBi where 300 n and 80 n reached 17.09. The polish
+// 64 n: it climbs slowly at its end, and each of its solves costs three of
+// the search's.
+int SearchBudget(const OptimizerRequest& r, int n, int restarts) {
+  return r.searchEvaluations > 0 ? r.searchEvaluations / restarts : (restarts > 1 ? 135 : 240) * n;
 }
 int PolishBudget(const OptimizerRequest& r, int n) {
-  return r.polishEvaluations > 0 ? r.polishEvaluations : 80 * n;
+  return r.polishEvaluations > 0 ? r.polishEvaluations : 64 * n;
 }
 
 // From twelve elements on the search has more than one good valley: two
@@ -394,7 +400,7 @@ OptimizationOutcome OptimizeYagi(const OptimizerRequest& request, const NecRunne
   const int restarts = RestartsFor(shape.elements);
   for (int r = 0; r < restarts; ++r) {
     const Found found = Search(nec, request, shape, start, 0.2, 1 + r,
-                               SearchBudget(request, n) / restarts, kSearchSegments, true);
+                               SearchBudget(request, n, restarts), kSearchSegments, true);
     if (nec.failed) return Failed(nec);
     if (found.merit > searched.merit) searched = found;
   }
