@@ -45,8 +45,7 @@ OptimizerRequest RequestFor(const Case& c) {
 // search's five frequencies and its rear grid, one child at a time.
 double SolveSeconds(const OptimizerRequest& r, int segments) {
   const std::string deck =
-      OptimizerNecDeck(r.design, r.elementDiameterMm, segments, r.bandLowMhz,
-                       (r.bandHighMhz - r.bandLowMhz) / 4, 5, DeckDirections::RearGrid);
+      OptimizerSearchDeck(r.design, r.elementDiameterMm, segments, r.bandLowMhz, r.bandHighMhz);
   std::vector<double> seconds;
   for (int i = 0; i < 9; ++i) {
     const auto start = std::chrono::steady_clock::now();

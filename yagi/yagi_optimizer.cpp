@@ -191,16 +191,6 @@ struct Evaluator {
   }
 };
 
-struct Band {
-  double lowMhz = 0, highMhz = 0;
-};
-
-std::string SearchDeck(const YagiData& antenna, double diameterMm, int segments, const Band& band) {
-  return OptimizerNecDeck(antenna, diameterMm, segments, band.lowMhz,
-                          (band.highMhz - band.lowMhz) / (kSearchFrequencies - 1),
-                          kSearchFrequencies, DeckDirections::RearGrid);
-}
-
 // The points of each candidate at `segments`. With DK7ZB's feed the
 // search's decks feed the radiator itself and its impedance is carried
 // through the transformer here: the line is lossless, so the gain and the
@@ -211,8 +201,8 @@ std::vector<std::vector<NecPoint>> PointsOf(Evaluator& nec, const OptimizerReque
                                             int segments) {
   std::vector<std::string> decks;
   for (const std::vector<double>& x : candidates)
-    decks.push_back(SearchDeck(AntennaOf(shape, x), request.elementDiameterMm, segments,
-                               {request.bandLowMhz, request.bandHighMhz}));
+    decks.push_back(OptimizerSearchDeck(AntennaOf(shape, x), request.elementDiameterMm, segments,
+                                        request.bandLowMhz, request.bandHighMhz));
   std::vector<std::vector<NecPoint>> points = nec.Batch(decks);
   if (request.feed == OptimizerFeed::Dk7zb) {
     const Dk7zbFeed feed = Dk7zbFeedFor(request.design.Frequency, request.velocityFactor);
@@ -355,19 +345,28 @@ std::vector<std::string> CheckDecks(const YagiData& a, const OptimizerRequest& r
   return {deck(request.bandLowMhz, step, kBandCheckPoints), YagiCutsDeck(deck(f, 0, 1), f)};
 }
 
-// The budgets by the search's dimension n: 300 n evaluations for the
-// search, 80 n for the polish.
-int SearchBudget(const OptimizerRequest& r, int n) {
-  return r.searchEvaluations > 0 ? r.searchEvaluations : 300 * n;
+// The budgets by the search's dimension n. A single search (up to eleven
+// elements) 240 n evaluations: on 145 MHz x 10 one of 300 n gained nothing
+// after 83 % of its budget; 240 n and 64 n of polish reached 14.78 dBi
+// where 300 n and 80 n reached 14.76. Two restarts 135 n each: on 432 MHz
+// x 15 they still gained at their ends, yet 270 n in all and 64 n of
+// polish reached 17.13 dBi where 300 n and 80 n reached 17.09. The polish
+// 64 n: it climbs slowly at its end, and each of its solves costs three of
+// the search's.
+int SearchBudget(const OptimizerRequest& r, int n, int restarts) {
+  return r.searchEvaluations > 0 ? r.searchEvaluations / restarts : (restarts > 1 ? 135 : 240) * n;
 }
 int PolishBudget(const OptimizerRequest& r, int n) {
-  return r.polishEvaluations > 0 ? r.polishEvaluations : 80 * n;
+  return r.polishEvaluations > 0 ? r.polishEvaluations : 64 * n;
 }
 
-// From twelve elements on the search has more than one good valley:
-// three runs from the same start with other seeds, the best kept.
+// From twelve elements on the search has more than one good valley: two
+// runs from the same start with other seeds, the best kept. Three runs of
+// a third of the budget each ended short of their valleys (still gaining
+// at their ends): on 432 MHz x 15 the best of three reached 16.82 dBi,
+// the better of two halves 17.09.
 int RestartsFor(int elements) {
-  return elements >= 12 ? 3 : 1;
+  return elements >= 12 ? 2 : 1;
 }
 
 OptimizationOutcome Failed(const Evaluator& nec) {
@@ -377,6 +376,29 @@ OptimizationOutcome Failed(const Evaluator& nec) {
 }
 
 }  // namespace
+
+// The search's deck: the five frequencies in three sweeps, so that only the
+// middle one, the only one whose rear lobe the merit takes, carries the
+// grid over the rear; the others ask for the two directions along the boom.
+// The grid covers theta 0-90 degrees only: the Yagi in free space is
+// symmetric across its elements' plane. Each direction of the grid costs
+// nec2c as much at every frequency as the solve takes for a few segments;
+// this way a search solve takes a quarter less time at 11 segments and a
+// seventh less at 21, for the same figures.
+std::string OptimizerSearchDeck(const YagiData& antenna, double diameterMm, int segments,
+                                double lowMhz, double highMhz) {
+  static_assert(kSearchFrequencies == 5 && kSearchCentre == 2);
+  const double step = (highMhz - lowMhz) / (kSearchFrequencies - 1);
+  std::string deck = OptimizerNecDeck(antenna, diameterMm, segments, lowMhz, step,
+                                      kSearchFrequencies, DeckDirections::AlongBoom);
+  deck.erase(deck.rfind("FR "));
+  const std::string alongBoom = "RP 0 1 2 1000 90 0 0 180\n";
+  deck += "FR 0 2 0 0 " + CardNumber(lowMhz, 9) + " " + CardNumber(step, 9) + "\n" + alongBoom;
+  deck += "FR 0 1 0 0 " + CardNumber(lowMhz + 2 * step, 9) + " 0\nRP 0 7 13 1000 0 0 15 15\n";
+  deck += "FR 0 2 0 0 " + CardNumber(lowMhz + 3 * step, 9) + " " + CardNumber(step, 9) + "\n" +
+          alongBoom + "EN\n";
+  return deck;
+}
 
 // The prescale, the searches at reduced segmentation, the polish at full
 // segmentation, then the rounded result and the design checked over the
@@ -393,7 +415,7 @@ OptimizationOutcome OptimizeYagi(const OptimizerRequest& request, const NecRunne
   const int restarts = RestartsFor(shape.elements);
   for (int r = 0; r < restarts; ++r) {
     const Found found = Search(nec, request, shape, start, 0.2, 1 + r,
-                               SearchBudget(request, n) / restarts, kSearchSegments, true);
+                               SearchBudget(request, n, restarts), kSearchSegments, true);
     if (nec.failed) return Failed(nec);
     if (found.merit > searched.merit) searched = found;
   }

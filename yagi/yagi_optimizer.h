@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "nec/nec_failure.h"
 #include "nec/nec_runner.h"
@@ -29,6 +30,12 @@ using OptimizerWatcher = std::function<void(const OptimizerProgress&)>;
 // Optimises `request.design` with `run` (nec2c, or a model of it in tests).
 OptimizationOutcome OptimizeYagi(const OptimizerRequest& request, const NecRunner& run,
                                  const OptimizerWatcher& watch = {});
+
+// The deck each candidate of the searches runs at `segments`: five
+// frequencies evenly over the band, both directions along the boom at each
+// and the grid over the rear half at the middle one.
+std::string OptimizerSearchDeck(const YagiData& antenna, double diameterMm, int segments,
+                                double lowMhz, double highMhz);
 
 // The boxes a builder accepts, in wavelengths: the reflector, the radiator
 // and the directors' lengths, and the least spacing.

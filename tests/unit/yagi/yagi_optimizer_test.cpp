@@ -12,6 +12,7 @@
 #include <string>
 
 #include "nec/nec_child.h"
+#include "physics/speed_of_light.h"
 #include "unit/yagi/yagi_fixtures.h"
 #include "yagi/yagi_nec.h"
 #include "yagi/yagi_optimizer.h"
@@ -54,7 +55,7 @@ constexpr double kFrequency = 145;
 // same Q); a TL card's line carries the impedance to the source, as nec2c
 // does.
 NecEvaluation Model(const std::string& deck, std::optional<double> radiatorOhms = {}) {
-  const double lambda = 299.792458 / kFrequency;
+  const double lambda = WavelengthM(kFrequency);
   const std::vector<Wire> wires = WiresOf(deck);
   double gain = 11.6;
   for (std::size_t i = 0; i < wires.size(); ++i) {
@@ -69,10 +70,6 @@ NecEvaluation Model(const std::string& deck, std::optional<double> radiatorOhms 
   const double radiator = wires[1].length / lambda - kBest[1];
   const double resistance = radiatorOhms ? *radiatorOhms + 400 * radiator : 50;
   const double reactanceScale = radiatorOhms ? *radiatorOhms / 50 : 1;
-  int steps = 0;
-  double low = 0, step = 0;
-  std::sscanf(deck.c_str() + deck.find("FR "), "FR 0 %d 0 0 %lf %lf", &steps, &low, &step);
-  const bool rear = deck.find("RP 0 1 2 ") == std::string::npos;
   int a = 0, b = 0, c = 0, d = 0;
   double lineOhms = 0, lineM = 0;
   const std::size_t tl = deck.find("\nTL ");
@@ -80,17 +77,24 @@ NecEvaluation Model(const std::string& deck, std::optional<double> radiatorOhms 
     std::sscanf(deck.c_str() + tl + 1, "TL %d %d %d %d %lf %lf", &a, &b, &c, &d, &lineOhms, &lineM);
   NecEvaluation evaluation;
   evaluation.ok = true;
-  for (int i = 0; i < steps; ++i) {
-    const double f = low + i * step;
-    std::complex<double> z(resistance,
-                           (600 * radiator + 800 * (f / kFrequency - 1)) * reactanceScale);
-    if (tl != std::string::npos) {
-      const std::complex<double> j(0, 1);
-      const double t = std::tan(2 * M_PI * lineM * f / 299.792458);
-      z = lineOhms * (z + j * lineOhms * t) / (lineOhms + j * z * t);
+  // Each FR card's frequencies, with the directions of the RP card after it.
+  for (std::size_t at = deck.find("FR "); at != std::string::npos; at = deck.find("FR ", at + 1)) {
+    int steps = 0;
+    double low = 0, step = 0;
+    std::sscanf(deck.c_str() + at, "FR 0 %d 0 0 %lf %lf", &steps, &low, &step);
+    const bool rear = deck.compare(deck.find("RP ", at), 9, "RP 0 1 2 ") != 0;
+    for (int i = 0; i < steps; ++i) {
+      const double f = low + i * step;
+      std::complex<double> z(resistance,
+                             (600 * radiator + 800 * (f / kFrequency - 1)) * reactanceScale);
+      if (tl != std::string::npos) {
+        const std::complex<double> j(0, 1);
+        const double t = std::tan(2 * M_PI * lineM * f / kSpeedOfLightMMhz);
+        z = lineOhms * (z + j * lineOhms * t) / (lineOhms + j * z * t);
+      }
+      evaluation.points.push_back(
+          {f, z.real(), z.imag(), gain, gain - 30, rear ? gain - 25 : gain - 30});
     }
-    evaluation.points.push_back(
-        {f, z.real(), z.imag(), gain, gain - 30, rear ? gain - 25 : gain - 30});
   }
   return evaluation;
 }
@@ -174,7 +178,7 @@ TEST(YagiOptimizer, Dk7zbFeedMatchesATwentyEightOhmRadiator) {
   EXPECT_NEAR(r.optimized.RadiatorLength / (29979.2458 / kFrequency), kBest[1], 0.002);
   for (const TargetCheck& t : r.targets) EXPECT_TRUE(t.met) << t.label << " " << t.value;
   EXPECT_DOUBLE_EQ(r.dk7zb.velocityFactor, 0.8);
-  EXPECT_NEAR(r.dk7zb.lengthMm, 299792.458 / kFrequency / 4 * 0.8, 0.25);
+  EXPECT_NEAR(r.dk7zb.lengthMm, WavelengthMm(kFrequency) / 4 * 0.8, 0.25);
   EXPECT_NE(r.deck.find("\nTL 2 "), std::string::npos) << r.deck;
   EXPECT_NE(r.deck.find("\nEX 0 6 1 0 1 0\n"), std::string::npos) << r.deck;
   // The design rules' antenna beside it stays fed directly.
@@ -216,7 +220,7 @@ TEST(YagiOptimizer, GoesOnPastABrokenSolution) {
     for (const std::string& deck : decks) {
       NecEvaluation e = Model(deck);
       // Every seventh of the search's decks (those with the rear grid).
-      if (deck.find("RP 0 13 13 ") != std::string::npos && ++runs % 7 == 0)
+      if (deck.find("RP 0 7 13 ") != std::string::npos && ++runs % 7 == 0)
         e = {false, {}, NecOutputFailure(NecOutputFault::NotFinite)};
       evaluations.push_back(e);
     }
@@ -274,7 +278,7 @@ TEST(OptimizerNecDeck, ThickElementsTakeTheExtendedKernel) {
   };
   for (const Case c : {Case{1296.2, 12, 3, true}, Case{145, 10, 8, false}}) {
     const YagiData data = test::Computed(c.mhz, c.elements);
-    const double lambda = 299.792458 / c.mhz, radius = c.diameterMm / 2000;
+    const double lambda = WavelengthM(c.mhz), radius = c.diameterMm / 2000;
     for (const int most : {kFullSegments, kSearchSegments}) {
       SCOPED_TRACE(std::to_string(c.mhz) + " MHz, at most " + std::to_string(most));
       const std::string deck = OptimizerNecDeck(data, c.diameterMm, most, c.mhz * 0.993,
