@@ -3,6 +3,7 @@
 #include <cmath>
 #include <complex>
 
+#include "cli/boom_mount_text.h"
 #include "cli/message_text.h"
 #include "cli/tuned_elements_json.h"
 #include "text/number_text.h"
@@ -26,19 +27,6 @@ std::string RightAligned(const std::string& text, std::size_t width) {
 
 std::string Signed(double mm) {
   return (mm < 0 ? "-" : "+") + FormatDecimals(std::fabs(mm), 1);
-}
-
-const char* MountText(const OptimizerRequest& request) {
-  if (!(request.boomDiameterMm > 0)) return "ohne Boomkorrektur";
-  switch (request.mount) {
-    case BoomMount::ThroughBonded:
-      return "durch den Boom, leitend verbunden";
-    case BoomMount::ThroughInsulated:
-      return "durch den Boom, isoliert";
-    case BoomMount::InsulatedAbove:
-      break;
-  }
-  return "isoliert über dem Boom";
 }
 
 // A row of figures: the label, the design's and the optimised one's.
@@ -119,7 +107,8 @@ std::string OptimizerText(const OptimizerRequest& request, const OptimizerResult
                      (dk7zb ? "nach DK7ZB mit 50 Ohm\n" : "direkt mit 50 Ohm\n");
   text += "gespeist, Band " + FormatDecimals(request.bandLowMhz, 3) + " bis " +
           FormatDecimals(request.bandHighMhz, 3) + " MHz; Rohr " +
-          FormatShortest(request.elementDiameterMm) + " mm,\n" + MountText(request) + ".\n\n";
+          FormatShortest(request.elementDiameterMm) + " mm,\n" +
+          BoomMountText(request.boomDiameterMm, request.mount) + ".\n\n";
   text += Padded("Element", 8) + RightAligned("Regeln", 8) + RightAligned("optimiert", 11) +
           RightAligned("Boomkorr.", 11) + RightAligned("zuschneiden", 13) +
           RightAligned("Position", 11) + "\n";

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/boom_mount_text.h"
 #include "cli/front_to_rear_line.h"
 #include "cli/tuned_elements_json.h"
 #include "text/number_text.h"
@@ -23,19 +24,6 @@ std::string Band(const SwrBand& band, double limit) {
   };
   return "SWR " + FormatDecimals(limit, 1) + " unten bei " + edge(band.lowMhz, "(jenseits -3 %)") +
          ", oben bei " + edge(band.highMhz, "(jenseits +3 %)") + "\n";
-}
-
-const char* MountText(const TuningRequest& request) {
-  if (!(request.boomDiameterMm > 0)) return "ohne Boomkorrektur";
-  switch (request.mount) {
-    case BoomMount::ThroughBonded:
-      return "durch den Boom, leitend verbunden";
-    case BoomMount::ThroughInsulated:
-      return "durch den Boom, isoliert";
-    case BoomMount::InsulatedAbove:
-      break;
-  }
-  return "isoliert über dem Boom";
 }
 
 // Where the SWR crosses a limit below and above F; null beyond the sweep.
@@ -100,7 +88,7 @@ std::string TuningText(const TuningRequest& request, const TuningResult& r) {
   // The boom on a line of its own, so that each fits 80 columns.
   if (request.boomDiameterMm > 0)
     text += ",\nBoom " + FormatDecimals(request.boomDiameterMm, 1) + " mm";
-  text += std::string(", ") + MountText(request) + ":\n\n";
+  text += std::string(", ") + BoomMountText(request.boomDiameterMm, request.mount) + ":\n\n";
   text += "Element  Entwurf    NEC-2   Boom  Schnitt  Position  Bohrung\n";
   text += "            (mm)     (mm)   (mm)     (mm)      (mm)     (mm)\n";
   for (const TunedElement& e : r.elements) {

@@ -1,0 +1,18 @@
+#include "cli/boom_mount_text.h"
+
+namespace antcalc {
+
+const char* BoomMountText(double boomDiameterMm, BoomMount mount) {
+  if (!(boomDiameterMm > 0)) return "ohne Boomkorrektur";
+  switch (mount) {
+    case BoomMount::ThroughBonded:
+      return "durch den Boom, leitend verbunden";
+    case BoomMount::ThroughInsulated:
+      return "durch den Boom, isoliert";
+    case BoomMount::InsulatedAbove:
+      break;
+  }
+  return "isoliert über dem Boom";
+}
+
+}  // namespace antcalc

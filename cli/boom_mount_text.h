@@ -1,0 +1,13 @@
+// How the elements sit on the boom, as the reports' headings say it.
+#pragma once
+
+#include "yagi/yagi_tuning_math.h"
+
+namespace antcalc {
+
+// "ohne Boomkorrektur" where no metal boom is given (a diameter of 0), else
+// the mount: "durch den Boom, leitend verbunden", "durch den Boom, isoliert"
+// or "isoliert über dem Boom".
+const char* BoomMountText(double boomDiameterMm, BoomMount mount);
+
+}  // namespace antcalc
