@@ -134,10 +134,14 @@ struct YagiPlan {
   std::string title;  // the sheet's
 };
 
+// The widest mean spacing a boom of --boom-length may ask for, in
+// wavelengths.
+constexpr double kWidestMeanSpacing = 0.6;
+
 // The band and the boom of --optimize, checked against the design: the
 // band around F (F ± 0.7 % unless given), the boom long enough for the
-// least spacings (the design rules' boom unless given). False, with the
-// line, where refused.
+// least spacings and short enough for the widest (the design rules' boom
+// unless given). False, with the line, where refused.
 bool PlanOptimizing(YagiPlan& plan) {
   const YagiOptions& options = plan.options;
   const YagiData& data = plan.data;
@@ -163,12 +167,21 @@ bool PlanOptimizing(YagiPlan& plan) {
     return false;
   }
   r.boomLengthCm = options.boomLengthM ? *options.boomLengthM * 100 : data.BoomLength;
-  const double wavelengthCm = 29979.2458 / data.Frequency;
+  const double wavelengthCm = WavelengthCm(data.Frequency);
   const double shortestCm = (data.ElementCount - 1) * 2 * kLeastSpacing * wavelengthCm;
   if (r.boomLengthCm < shortestCm) {
     PrintErrorLine("--boom-length ", options.boomLengthText,
                    " m: zu kurz für " + std::to_string(data.ElementCount) + " Elemente (ab " +
                        FormatDecimals(std::ceil(shortestCm) / 100, 2) + " m)");
+    return false;
+  }
+  // Elements more than 0.6 wavelengths apart on average no longer couple
+  // as a Yagi's do: such a boom is a typing error, not a design.
+  const double longestCm = (data.ElementCount - 1) * kWidestMeanSpacing * wavelengthCm;
+  if (r.boomLengthCm > longestCm) {
+    PrintErrorLine("--boom-length ", options.boomLengthText,
+                   " m: zu lang für " + std::to_string(data.ElementCount) + " Elemente (bis " +
+                       FormatDecimals(std::floor(longestCm) / 100, 2) + " m)");
     return false;
   }
   return true;

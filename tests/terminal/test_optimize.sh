@@ -18,6 +18,7 @@ refused "--band 146-148: 145 MHz liegt nicht im Band" 145 10 --optimize --band 1
 refused "--band 100-200: breiter als 20 % der Frequenz" 145 10 --optimize --band 100-200
 refused "--boom-length braucht Meter wie 2.5, nicht „0“" 145 10 --optimize --boom-length 0
 refused "--boom-length 0.5 m: zu kurz für 10 Elemente (ab 1.49 m)" 145 10 --optimize --boom-length 0.5
+refused "--boom-length 1e6 m: zu lang für 10 Elemente (bis 11.16 m)" 145 10 --optimize --boom-length 1e6
 refused "--band gilt nur mit --optimize" 145 10 --band 144-146
 refused "--boom-length gilt nur mit --optimize" 145 10 --boom-length 3
 refused "--tolerance gilt nur mit --optimize" 145 10 --tolerance 0.5
@@ -37,7 +38,7 @@ refused "--velocity-factor braucht 0.5 bis 1 wie 0.66, nicht „1.01“" 145 10 
   --feed dk7zb --velocity-factor 1.01
 # The boom template's pages counted for the boom asked for, before the search.
 refused "die Schablone bräuchte über 100 Seiten; so viele druckt niemand" \
-  145 10 --optimize --boom-length 100 --boom-template x.pdf
+  28 15 --optimize --boom-length 89 --boom-template x.pdf
 
 # Ctrl-C while the search runs: status 130, nothing on standard error (no
 # terminal watches, so no progress line), no deck written, nothing left in
